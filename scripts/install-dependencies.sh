@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing Quillect need.
+# Runs unattended as root: no prompts, no display, no standard input.
+set -euo pipefail
+
+packages=(
+    # Toolchain; g++ also brings the AddressSanitizer and UBSan run times.
+    cmake
+    g++
+    make
+    # Qt 6 Core, Gui, Widgets and Test with their CMake packages.
+    qt6-base-dev
+    # Qt6Gui's CMake package looks for the OpenGL headers.
+    libgl-dev
+    # Ships the offscreen and xcb platform plugins the tests and the program load at run time.
+    libqt6gui6
+    # GoogleTest's CMake package and the sources it is built from.
+    libgtest-dev
+    googletest
+    # A sans-serif font, so the offscreen platform measures text as a desktop would.
+    fonts-dejavu-core
+    # A virtual X display for starting the program and taking screenshots where there is no screen.
+    xvfb
+    xauth
+    # Hands a joined file to the desktop's player.
+    xdg-utils
+    # The project's code style.
+    clang-format
+)
+
+if [[ ${EUID} -ne 0 ]]; then
+    echo "install-dependencies.sh: run as root (it installs Debian packages)" >&2
+    exit 1
+fi
+
+# Ask apt only for what is missing, so a prepared machine needs no network and no time.
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "${package}" 2>/dev/null || true)
+    if [[ ${status} != installed ]]; then
+        missing+=("${package}")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update </dev/null
+apt-get install -y --no-install-recommends "${missing[@]}" </dev/null

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what Quillect needs, builds it in ./build and starts it.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+scripts/install-dependencies.sh
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+
+if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+    exec build/src/app/quillect
+fi
+
+# Without a screen the program still runs for real, on a virtual X display, so that it can be
+# driven or photographed there (xwd -display :N -root); closing it or Ctrl+C ends it.
+echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): starting Quillect on a virtual" \
+    "X display (Xvfb). Its window is not visible here; press Ctrl+C to stop it." >&2
+exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" build/src/app/quillect

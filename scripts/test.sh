@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds Quillect and runs the whole test suite twice: as released (./build) and under
+# AddressSanitizer and UndefinedBehaviorSanitizer (./build-sanitize).
+# Runs unattended as root with no display and no standard input; exits non-zero on any failure.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+scripts/install-dependencies.sh </dev/null
+
+# The test programs start the application object even when the build only lists their cases,
+# so the build needs the headless platform too, and the sanitized listing the leak suppressions.
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=${PWD}/tests/lsan.supp:print_suppressions=0"
+
+jobs=$(nproc)
+status=0
+
+# Builds one tree and runs its suite; a failing suite does not stop the other from running.
+build_and_test() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S . -B "${dir}" -DCMAKE_BUILD_TYPE="${type}" "$@"
+    cmake --build "${dir}" -j"${jobs}"
+    # An empty suite is a failure, not a pass.
+    if ! ctest --test-dir "${dir}" --output-on-failure --no-tests=error -j2 </dev/null; then
+        echo "test.sh: tests failed in ${dir}" >&2
+        status=1
+    fi
+}
+
+build_and_test build RelWithDebInfo -DQUILLECT_SANITIZE=OFF
+# Unoptimised: instrumented code compiles two to three times faster so, and the checks see
+# every access the source makes.
+build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON
+
+exit "${status}"

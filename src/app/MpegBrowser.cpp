@@ -1,0 +1,11 @@
+#include "app/Mpeg.h"
+
+void TForm1::DriveComboBox1Change(TObject*) {}
+
+void TForm1::DirectoryListBox1Change(TObject*) {
+    FileListBox1->SetDirectory(DirectoryListBox1->Directory());
+}
+
+void TForm1::FilterComboBox1Change(TObject*) {
+    FilterComboBox1->SetFileList(FileListBox1);
+}

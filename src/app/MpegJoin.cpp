@@ -1,0 +1,130 @@
+#include <memory>
+
+#include "app/Mpeg.h"
+#include "app/ShellOpen.h"
+#include "os/FileApi.h"
+#include "os/FileIdentity.h"
+#include "os/ReplacementFile.h"
+#include "os/ShellExecute.h"
+#include "toolkit/Exception.h"
+#include "toolkit/MessageDlg.h"
+
+namespace {
+
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+// Ends the join with the system's reason; the error box shows it once everything the join had
+// open is closed and its temporary output removed.
+[[noreturn]] void failJoin(const char* what, const std::string& name) {
+    throw toolkit::Exception(std::string(what) + " " + quoted(name) + ": " +
+                             os::SystemErrorText(os::GetLastError()));
+}
+
+// An input is closed on every path out of its copy loop.
+class InputFile {
+  public:
+    explicit InputFile(const std::string& name)
+        : handle_(os::CreateFileA(name, os::GENERIC_READ, os::FILE_SHARE_READ, nullptr,
+                                  os::OPEN_EXISTING, os::FILE_ATTRIBUTE_NORMAL,
+                                  os::INVALID_HANDLE_VALUE)) {}
+    ~InputFile() { os::CloseHandle(handle_); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    os::HANDLE Handle() const { return handle_; }
+
+  private:
+    os::HANDLE handle_;
+};
+
+// A join that fails leaves the bar empty; one that completes resets it after the prompt.
+class EmptyBarOnFailure {
+  public:
+    explicit EmptyBarOnFailure(toolkit::TProgressBar* bar) : bar_(bar) {}
+    ~EmptyBarOnFailure() {
+        if (bar_ != nullptr) {
+            bar_->SetPosition(0);
+        }
+    }
+    EmptyBarOnFailure(const EmptyBarOnFailure&) = delete;
+    EmptyBarOnFailure& operator=(const EmptyBarOnFailure&) = delete;
+
+    void Complete() { bar_ = nullptr; }
+
+  private:
+    toolkit::TProgressBar* bar_;
+};
+
+}  // namespace
+
+void TForm1::AnimateProgress(short count) {
+    ProgressBar1->SetMin(0);
+    ProgressBar1->SetMax(count);
+    ProgressBar1->SetStep(1);
+    for (short step = 0; step < count; ++step) {
+        ProgressBar1->StepIt();
+    }
+}
+
+void TForm1::Button2Click(TObject*) {
+    const std::string destination = Edit1->Text();
+    const std::string outputName = destination + ".mpg";
+    if (destination.empty()) {
+        return;
+    }
+    const int count = ListBox1->Items()->Count();
+    const std::string outputPath = os::GetFullPathNameA(outputName);
+    for (int index = 0; index < count; ++index) {
+        if (os::IsSameFile(outputPath, ListBox1->Items()->Strings(index))) {
+            throw toolkit::Exception(quoted(outputName) +
+                                     " is in the join list; choose another destination name");
+        }
+    }
+
+    EmptyBarOnFailure bar(ProgressBar1);
+    os::ReplacementFile output;
+    if (!output.Create(outputPath)) {
+        failJoin("Cannot create", outputName);
+    }
+    AnimateProgress(1000);
+    if (count > 0) {
+        const auto buffer = std::make_unique<char[]>(CopyBufferSize);
+        for (int index = 0; index < count; ++index) {
+            const std::string entry = ListBox1->Items()->Strings(index);
+            const InputFile input(entry);
+            if (input.Handle() == os::INVALID_HANDLE_VALUE) {
+                failJoin("Cannot open", entry);
+            }
+            // Only end of file ends an entry: a short read is just a smaller piece.
+            for (;;) {
+                const int bytesRead = os::ReadFile(input.Handle(), buffer.get(), CopyBufferSize);
+                if (bytesRead < 0) {
+                    failJoin("Cannot read", entry);
+                }
+                if (bytesRead == 0) {
+                    break;
+                }
+                if (!os::WriteFile(output.Handle(), buffer.get(), bytesRead)) {
+                    failJoin("Cannot write", outputName);
+                }
+            }
+        }
+    }
+    if (!output.Close()) {
+        failJoin("Cannot write", outputName);
+    }
+    if (!output.Commit()) {
+        failJoin("Cannot create", outputName);
+    }
+    bar.Complete();
+
+    FileListBox1->Update();
+    if (toolkit::MessageDlg("Files Merged as " + outputName + ". View Result?",
+                            toolkit::TMsgDlgType::mtConfirmation, toolkit::mbYes | toolkit::mbNo,
+                            0) == toolkit::mrYes) {
+        ShellOpenFile(outputName, "", "", os::SW_SHOW);
+    }
+    ProgressBar1->SetPosition(0);
+}

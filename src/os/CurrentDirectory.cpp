@@ -1,0 +1,34 @@
+#include "os/CurrentDirectory.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "os/FileApi.h"
+#include "os/Syscalls.h"
+
+namespace os {
+
+std::string GetCurrentDirectoryA() {
+    // A deep folder can exceed any fixed size: grow until the path fits.
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            SetLastError(errno);
+            return {};
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+bool SetCurrentDirectoryA(const std::string& path) {
+    if (path.empty() || syscalls().chdir(path.c_str()) != 0) {
+        SetLastError(path.empty() ? ENOENT : errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace os

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace os {
+
+/// The process's current directory as the system reports it; empty on failure.
+std::string GetCurrentDirectoryA();
+
+/// Makes `path` the process's current directory; false with GetLastError() on failure.
+bool SetCurrentDirectoryA(const std::string& path);
+
+}  // namespace os

@@ -1,0 +1,308 @@
+#include "os/FileApi.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "os/CurrentDirectory.h"
+#include "os/Syscalls.h"
+
+namespace os {
+
+namespace {
+
+thread_local int lastError = 0;
+
+bool fail(int code) {
+    lastError = code;
+    return false;
+}
+
+// One open file: its descriptor and one block that serves as read-ahead or write-behind,
+// whichever the handle is doing; its size never changes, whatever is copied through it.
+struct OpenFile {
+    int fd = -1;
+    std::unique_ptr<char[]> block;
+    int readStart = 0;  // unread read-ahead is block[readStart, readEnd)
+    int readEnd = 0;
+    int pending = 0;  // written-behind bytes waiting in block[0, pending)
+
+    char* Block() {
+        if (!block) {
+            block = std::make_unique<char[]>(FileBlockSize);
+        }
+        return block.get();
+    }
+};
+
+std::vector<std::unique_ptr<OpenFile>>& handleTable() {
+    static std::vector<std::unique_ptr<OpenFile>> table;
+    return table;
+}
+
+OpenFile* lookUp(HANDLE handle) {
+    auto& table = handleTable();
+    if (handle < 0 || static_cast<size_t>(handle) >= table.size() || !table[handle]) {
+        lastError = EBADF;
+        return nullptr;
+    }
+    return table[handle].get();
+}
+
+HANDLE addToTable(std::unique_ptr<OpenFile> file) {
+    auto& table = handleTable();
+    auto slot = std::find(table.begin(), table.end(), nullptr);
+    if (slot != table.end()) {
+        *slot = std::move(file);
+        return static_cast<HANDLE>(slot - table.begin());
+    }
+    table.push_back(std::move(file));
+    return static_cast<HANDLE>(table.size() - 1);
+}
+
+ssize_t readRetrying(int fd, char* buffer, size_t count) {
+    ssize_t n;
+    do {
+        n = syscalls().read(fd, buffer, count);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+// Writes everything or fails: short writes go on from where they stopped.
+bool writeAll(int fd, const char* data, size_t count) {
+    while (count > 0) {
+        const ssize_t n = syscalls().write(fd, data, count);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(errno);
+        }
+        if (n == 0) {
+            return fail(ENOSPC);
+        }
+        data += n;
+        count -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool flushWriteBehind(OpenFile& file) {
+    const int pending = file.pending;
+    file.pending = 0;
+    return pending == 0 || writeAll(file.fd, file.block.get(), static_cast<size_t>(pending));
+}
+
+// Gives unread read-ahead back to the file, so that a write lands where the caller expects.
+bool dropReadAhead(OpenFile& file) {
+    const int unread = file.readEnd - file.readStart;
+    file.readStart = file.readEnd = 0;
+    if (unread > 0 && ::lseek(file.fd, -unread, SEEK_CUR) < 0) {
+        return fail(errno);
+    }
+    return true;
+}
+
+int openFlags(std::uint32_t access, std::uint32_t creation) {
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const bool reading = access & GENERIC_READ;
+    const bool writing = access & GENERIC_WRITE;
+    flags |= reading && writing ? O_RDWR : writing ? O_WRONLY : O_RDONLY;
+    if (creation == CREATE_NEW) {
+        flags |= O_CREAT | O_EXCL;
+    } else if (creation == CREATE_ALWAYS) {
+        flags |= O_CREAT;  // emptied only once the lock is held
+    }
+    return flags;
+}
+
+// Only regular files are opened: a device may act on being opened and a FIFO blocks reads.
+int errorForFileType(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return 0;
+    }
+    return S_ISDIR(mode) ? EISDIR : ENOTSUP;
+}
+
+int lockFor(std::uint32_t access, std::uint32_t share) {
+    if (share & FILE_SHARE_WRITE) {
+        return 0;
+    }
+    const bool exclusive = share == 0 || (access & GENERIC_WRITE);
+    return exclusive ? LOCK_EX : LOCK_SH;
+}
+
+}  // namespace
+
+HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
+                   std::uint32_t shareMode, void* /*securityAttributes*/,
+                   std::uint32_t creationDisposition, std::uint32_t /*flagsAndAttributes*/,
+                   HANDLE /*templateFile*/) {
+    if (fileName.empty()) {
+        fail(ENOENT);
+        return INVALID_HANDLE_VALUE;
+    }
+    struct stat before {};
+    if (::stat(fileName.c_str(), &before) == 0) {
+        if (const int typeError = errorForFileType(before.st_mode)) {
+            fail(typeError);
+            return INVALID_HANDLE_VALUE;
+        }
+    }
+    const int fd = ::open(fileName.c_str(), openFlags(desiredAccess, creationDisposition), 0666);
+    if (fd < 0) {
+        fail(errno);
+        return INVALID_HANDLE_VALUE;
+    }
+    auto refuse = [fd](int code) {
+        ::close(fd);
+        fail(code);
+        return INVALID_HANDLE_VALUE;
+    };
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        return refuse(errno);
+    }
+    if (const int typeError = errorForFileType(opened.st_mode)) {
+        return refuse(typeError);  // replaced by something else since the first look
+    }
+    if (const int lock = lockFor(desiredAccess, shareMode)) {
+        if (::flock(fd, lock | LOCK_NB) != 0) {
+            return refuse(errno == EWOULDBLOCK ? EBUSY : errno);
+        }
+    }
+    if (creationDisposition == CREATE_ALWAYS && ::ftruncate(fd, 0) != 0) {
+        return refuse(errno);
+    }
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        return refuse(errno);
+    }
+    auto file = std::make_unique<OpenFile>();
+    file->fd = fd;
+    return addToTable(std::move(file));
+}
+
+int ReadFile(HANDLE handle, void* buffer, int count) {
+    OpenFile* file = lookUp(handle);
+    if (file == nullptr) {
+        return -1;
+    }
+    if (count < 0) {
+        fail(EINVAL);
+        return -1;
+    }
+    if (file->pending > 0 && !flushWriteBehind(*file)) {
+        return -1;
+    }
+    char* out = static_cast<char*>(buffer);
+    if (file->readStart == file->readEnd) {
+        file->readStart = file->readEnd = 0;
+        if (count >= FileBlockSize) {
+            const ssize_t n = readRetrying(file->fd, out, static_cast<size_t>(count));
+            if (n < 0) {
+                fail(errno);
+                return -1;
+            }
+            return static_cast<int>(n);
+        }
+        const ssize_t n = readRetrying(file->fd, file->Block(), FileBlockSize);
+        if (n < 0) {
+            fail(errno);
+            return -1;
+        }
+        file->readEnd = static_cast<int>(n);
+    }
+    const int taken = std::min(count, file->readEnd - file->readStart);
+    if (taken > 0) {
+        std::memcpy(out, file->block.get() + file->readStart, static_cast<size_t>(taken));
+        file->readStart += taken;
+    }
+    return taken;
+}
+
+bool WriteFile(HANDLE handle, const void* buffer, int count) {
+    OpenFile* file = lookUp(handle);
+    if (file == nullptr) {
+        return false;
+    }
+    if (count < 0) {
+        return fail(EINVAL);
+    }
+    if (!dropReadAhead(*file)) {
+        return false;
+    }
+    const char* data = static_cast<const char*>(buffer);
+    if (file->pending + count > FileBlockSize && !flushWriteBehind(*file)) {
+        return false;
+    }
+    if (count >= FileBlockSize) {
+        return writeAll(file->fd, data, static_cast<size_t>(count));
+    }
+    std::memcpy(file->Block() + file->pending, data, static_cast<size_t>(count));
+    file->pending += count;
+    return file->pending < FileBlockSize || flushWriteBehind(*file);
+}
+
+bool CloseHandle(HANDLE handle) {
+    OpenFile* file = lookUp(handle);
+    if (file == nullptr) {
+        return false;
+    }
+    const bool flushed = flushWriteBehind(*file);
+    const int flushError = lastError;
+    const bool closed = syscalls().close(file->fd) == 0 || errno == EINTR;
+    const int closeError = errno;
+    handleTable()[handle].reset();
+    if (!flushed) {
+        return fail(flushError);
+    }
+    return closed || fail(closeError);
+}
+
+std::string GetFullPathNameA(const std::string& fileName) {
+    if (fileName.starts_with('/')) {
+        return fileName;
+    }
+    std::string folder = GetCurrentDirectoryA();
+    if (!folder.ends_with('/')) {
+        folder += '/';
+    }
+    return folder + fileName;
+}
+
+bool MoveFileExA(const std::string& existingFileName, const std::string& newFileName,
+                 std::uint32_t flags) {
+    const unsigned renameFlags = (flags & MOVEFILE_REPLACE_EXISTING) ? 0 : RENAME_NOREPLACE;
+    if (::renameat2(AT_FDCWD, existingFileName.c_str(), AT_FDCWD, newFileName.c_str(),
+                    renameFlags) != 0) {
+        return fail(errno);
+    }
+    return true;
+}
+
+bool DeleteFileA(const std::string& fileName) {
+    return ::unlink(fileName.c_str()) == 0 || fail(errno);
+}
+
+int GetLastError() {
+    return lastError;
+}
+
+void SetLastError(int code) {
+    lastError = code;
+}
+
+std::string SystemErrorText(int code) {
+    char text[256];
+    return ::strerror_r(code, text, sizeof text);
+}
+
+}  // namespace os

@@ -1,0 +1,77 @@
+#pragma once
+
+// File operations with the access, sharing and creation rules the join relies on, on POSIX.
+// Names and flags follow the desktop file API the program was designed against, so that the
+// program's code maps one to one onto it. Every call that fails sets GetLastError() to the errno.
+//
+// Sharing is enforced with flock() locks, which conflict between open file descriptions even
+// within one process: a handle opened without sharing takes an exclusive lock, one opened for
+// reading with read sharing a shared lock. Other programs see the locks only if they take them.
+//
+// Handles read ahead and write behind in blocks of a fixed size, as an operating system's cache
+// would; a failed write-behind is reported by the WriteFile or CloseHandle call that flushes it.
+
+#include <cstdint>
+#include <string>
+
+namespace os {
+
+using HANDLE = int;
+inline constexpr HANDLE INVALID_HANDLE_VALUE = -1;
+
+inline constexpr std::uint32_t GENERIC_READ = 0x80000000u;
+inline constexpr std::uint32_t GENERIC_WRITE = 0x40000000u;
+
+inline constexpr std::uint32_t FILE_SHARE_READ = 0x1u;
+inline constexpr std::uint32_t FILE_SHARE_WRITE = 0x2u;
+
+inline constexpr std::uint32_t CREATE_NEW = 1;     // fails when the file exists
+inline constexpr std::uint32_t CREATE_ALWAYS = 2;  // creates or empties
+inline constexpr std::uint32_t OPEN_EXISTING = 3;  // fails when the file is missing
+
+inline constexpr std::uint32_t FILE_ATTRIBUTE_HIDDEN = 0x2u;
+inline constexpr std::uint32_t FILE_ATTRIBUTE_NORMAL = 0x80u;
+
+inline constexpr std::uint32_t MOVEFILE_REPLACE_EXISTING = 0x1u;
+
+/// Size of a handle's read-ahead and write-behind block.
+inline constexpr int FileBlockSize = 128 * 1024;
+
+/// Opens or creates a file. Only regular files can be opened: a folder, FIFO, socket or device is
+/// refused without blocking and without side effects. Returns INVALID_HANDLE_VALUE on failure.
+HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
+                   std::uint32_t shareMode, void* securityAttributes,
+                   std::uint32_t creationDisposition, std::uint32_t flagsAndAttributes,
+                   HANDLE templateFile);
+
+/// Reads up to `count` bytes. Returns the number read, 0 at end of file, -1 on failure (also on
+/// an invalid handle). A short count does not mean end of file. Interrupted calls are retried.
+int ReadFile(HANDLE file, void* buffer, int count);
+
+/// Writes all `count` bytes or fails. Returns false on failure, including a failure of an
+/// earlier write-behind, and on an invalid handle.
+bool WriteFile(HANDLE file, const void* buffer, int count);
+
+/// Flushes what is written behind and closes. Returns false when the flush or the close failed;
+/// the handle is released either way. Closing INVALID_HANDLE_VALUE does nothing and returns false.
+bool CloseHandle(HANDLE file);
+
+/// The full path of `fileName` against the current directory; does not test that it exists.
+/// Any length the caller passes is kept whole.
+std::string GetFullPathNameA(const std::string& fileName);
+
+/// Renames a file, replacing an existing one when MOVEFILE_REPLACE_EXISTING is given.
+bool MoveFileExA(const std::string& existingFileName, const std::string& newFileName,
+                 std::uint32_t flags);
+
+/// Removes a file.
+bool DeleteFileA(const std::string& fileName);
+
+/// The errno value of this thread's last failed call.
+int GetLastError();
+void SetLastError(int code);
+
+/// The system's text for an error code, as strerror gives it.
+std::string SystemErrorText(int code);
+
+}  // namespace os

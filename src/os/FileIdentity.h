@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace os {
+
+/// True when both names lead to one and the same existing file, through links and hard links.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+}  // namespace os

@@ -1,0 +1,29 @@
+#include "os/ShellExecute.h"
+
+#include <QByteArray>
+#include <QDesktopServices>
+
+#include "os/FileApi.h"
+
+namespace os {
+
+QUrl FileUrlForPath(const std::string& path) {
+    const std::string absolute = GetFullPathNameA(path);
+    // Percent-encoding every byte outside the unreserved set keeps names that are not valid
+    // UTF-8, and makes characters such as "?" and "#" part of the path rather than of the URL.
+    const QByteArray encoded =
+        QByteArray::fromStdString(absolute).toPercentEncoding(QByteArrayLiteral("/"));
+    return QUrl::fromEncoded(QByteArrayLiteral("file://") + encoded, QUrl::StrictMode);
+}
+
+int ShellExecuteA(void* /*ownerWindow*/, const char* /*operation*/, const char* file,
+                  const char* /*parameters*/, const char* /*directory*/, int /*showCommand*/) {
+    constexpr int accepted = 33;
+    constexpr int noAssociation = 31;
+    if (file == nullptr || *file == '\0') {
+        return noAssociation;
+    }
+    return QDesktopServices::openUrl(FileUrlForPath(file)) ? accepted : noAssociation;
+}
+
+}  // namespace os

@@ -1,0 +1,24 @@
+#include "os/Syscalls.h"
+
+#include <unistd.h>
+
+namespace os {
+
+namespace {
+
+constexpr Syscalls realSyscalls{::read, ::write, ::close, ::chdir};
+
+}  // namespace
+
+Syscalls& syscalls() {
+    static Syscalls inForce = realSyscalls;
+    return inForce;
+}
+
+ScopedSyscalls::ScopedSyscalls() : saved_(syscalls()) {}
+
+ScopedSyscalls::~ScopedSyscalls() {
+    syscalls() = saved_;
+}
+
+}  // namespace os

@@ -1,0 +1,34 @@
+#pragma once
+
+// The system calls the os layer makes where a test needs to make them fail on demand (a read
+// failing half-way, a full disk, a folder that cannot be entered). Production code never
+// changes them.
+
+#include <sys/types.h>
+
+namespace os {
+
+struct Syscalls {
+    ssize_t (*read)(int fd, void* buffer, size_t count);
+    ssize_t (*write)(int fd, const void* buffer, size_t count);
+    int (*close)(int fd);
+    int (*chdir)(const char* path);
+};
+
+/// The calls in force.
+Syscalls& syscalls();
+
+/// Restores the real calls when it goes out of scope; tests change fields of syscalls() while
+/// one is alive.
+class ScopedSyscalls {
+  public:
+    ScopedSyscalls();
+    ~ScopedSyscalls();
+    ScopedSyscalls(const ScopedSyscalls&) = delete;
+    ScopedSyscalls& operator=(const ScopedSyscalls&) = delete;
+
+  private:
+    Syscalls saved_;
+};
+
+}  // namespace os

@@ -1,0 +1,58 @@
+#include "toolkit/ByteText.h"
+
+#include <QFile>
+#include <QListWidgetItem>
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+QByteArray ToByteArray(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QByteArray& bytes) {
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString DisplayText(const std::string& bytes) {
+    return QFile::decodeName(ToByteArray(bytes));
+}
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+QListWidgetItem* NewListItem(const std::string& bytes, const QString& display) {
+    auto* item = new QListWidgetItem(display);
+    item->setData(BytesRole, ToByteArray(bytes));
+    return item;
+}
+
+std::string ItemBytes(const QListWidgetItem* item) {
+    return ToStdString(item->data(BytesRole).toByteArray());
+}
+
+std::vector<DisplayedName> SortedForDisplay(std::vector<std::string> names) {
+    std::vector<DisplayedName> sorted;
+    sorted.reserve(names.size());
+    for (std::string& name : names) {
+        QString display = DisplayText(name);
+        sorted.push_back({std::move(name), std::move(display)});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const DisplayedName& a, const DisplayedName& b) {
+        const int order = QString::compare(a.display, b.display, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.bytes < b.bytes;
+    });
+    return sorted;
+}
+
+}  // namespace toolkit

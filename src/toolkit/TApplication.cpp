@@ -1,0 +1,113 @@
+#include "toolkit/TApplication.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <new>
+
+#include "toolkit/Events.h"
+#include "toolkit/Exception.h"
+
+namespace toolkit {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Qt reads options such as -style or -platform from its arguments; the program reads no
+// command line, so Qt gets a fixed list of its own.
+int fixedArgumentCount = 1;
+char programName[] = "quillect";
+char* fixedArguments[] = {programName, nullptr};
+
+}  // namespace
+
+std::string ApplicationTitle(const std::string& programFile) {
+    std::string name = programFile.substr(programFile.rfind('/') + 1);
+    name = name.substr(0, name.find('.'));
+    for (size_t i = 1; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c >= 'A' && c <= 'Z') {
+            name[i] = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return name;
+}
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        return message + ".";
+    }
+    return message;
+}
+
+TApplication::TApplication()
+    : qtApplication_(std::make_unique<QApplication>(fixedArgumentCount, fixedArguments)) {
+    Application = this;
+    title_ =
+        ApplicationTitle(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    const QIcon icon(QStringLiteral(":/MAINICON"));
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+    }
+}
+
+TApplication::~TApplication() {
+    delete mainForm_.data();
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::AddForm(TForm* form) {
+    if (mainForm_.isNull()) {
+        mainForm_ = form;
+    }
+    form->DoCreate();
+    form->CreateHandle();
+}
+
+int TApplication::Run() {
+    if (mainForm_.isNull()) {
+        return 0;
+    }
+    mainForm_->show();
+    mainForm_->FocusFirstControl();
+    QApplication::exec();
+    return 0;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(title_),
+                    QString::fromLocal8Bit(ErrorBoxText(error.what())), QMessageBox::Ok, mainForm_);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void TApplication::HandleException() noexcept {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        ShowException(Exception("Out of memory"));
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}
+
+void RaiseEvent(const TNotifyEvent& handler, TObject* sender) noexcept {
+    if (!handler) {
+        return;
+    }
+    try {
+        handler(sender);
+    } catch (...) {
+        if (Application != nullptr) {
+            Application->HandleException();
+        }
+    }
+}
+
+}  // namespace toolkit

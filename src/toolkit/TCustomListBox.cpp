@@ -1,0 +1,114 @@
+#include "toolkit/TCustomListBox.h"
+
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace toolkit {
+
+/// Gives every row one fixed height, when set, and shifts indented items to the right.
+class ListItemDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    int rowHeight = 0;
+    int indentPerLevel = 0;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rwidth() += Indent(index);
+        if (rowHeight > 0) {
+            size.setHeight(rowHeight);
+        }
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.setLeft(shifted.rect.left() + Indent(index));
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+  private:
+    int Indent(const QModelIndex& index) const {
+        return indentPerLevel * index.data(IndentRole).toInt();
+    }
+};
+
+TCustomListBox::TCustomListBox(QWidget* parent)
+    : QListWidget(parent), items_(this), delegate_(new ListItemDelegate(this)) {
+    setItemDelegate(delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    // Rows share one height, which keeps long lists (a folder of many files) quick to lay out.
+    setUniformItemSizes(true);
+    // Only the input handlers below read this, each from a fresh start, so changes made by the
+    // program never count.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ItemIndex() >= 0) {
+            selectedByUser_ = true;
+        }
+    });
+}
+
+int TCustomListBox::ItemIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TCustomListBox::SetItemIndex(int index) {
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TCustomListBox::SetItemHeight(int pixels) {
+    delegate_->rowHeight = pixels;
+    // The view keeps the size of a uniform row; make it ask again.
+    setUniformItemSizes(false);
+    setUniformItemSizes(true);
+    doItemsLayout();
+}
+
+void TCustomListBox::SetIndentPerLevel(int pixels) {
+    delegate_->indentPerLevel = pixels;
+    doItemsLayout();
+}
+
+template <class HandleInput>
+void TCustomListBox::HandleUserInput(HandleInput&& handle) {
+    selectedByUser_ = false;
+    handle();
+    const bool selected = selectedByUser_;
+    // Only once Qt is done with the input, so that a handler finds the list in a settled state.
+    if (selected) {
+        SelectedByUser();
+    }
+}
+
+void TCustomListBox::mousePressEvent(QMouseEvent* event) {
+    HandleUserInput([this, event] {
+        QListWidget::mousePressEvent(event);
+        // Clicking the entry that is already selected selects it again.
+        const QListWidgetItem* item = itemAt(event->position().toPoint());
+        if (item != nullptr && item->isSelected() && event->button() == Qt::LeftButton) {
+            selectedByUser_ = true;
+        }
+    });
+}
+
+void TCustomListBox::mouseMoveEvent(QMouseEvent* event) {
+    HandleUserInput([this, event] { QListWidget::mouseMoveEvent(event); });
+}
+
+void TCustomListBox::mouseReleaseEvent(QMouseEvent* event) {
+    HandleUserInput([this, event] { QListWidget::mouseReleaseEvent(event); });
+}
+
+void TCustomListBox::keyPressEvent(QKeyEvent* event) {
+    HandleUserInput([this, event] { QListWidget::keyPressEvent(event); });
+}
+
+}  // namespace toolkit

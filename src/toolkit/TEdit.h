@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+
+#include "toolkit/Events.h"
+
+namespace toolkit {
+
+/// A one-line text entry without a length limit.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit TEdit(QWidget* parent);
+
+    /// The text as bytes in the locale's encoding.
+    std::string Text() const;
+
+    /// Raised after every change of the text by the user (typing, deleting, cutting, pasting,
+    /// undo, redo); never when the program sets the text.
+    TNotifyEvent OnChange;
+};
+
+}  // namespace toolkit

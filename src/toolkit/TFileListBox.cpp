@@ -1,0 +1,79 @@
+#include "toolkit/TFileListBox.h"
+
+#include <vector>
+
+#include "os/CurrentDirectory.h"
+#include "os/DirectorySearch.h"
+#include "os/FileApi.h"
+#include "toolkit/ByteText.h"
+#include "toolkit/Exception.h"
+#include "toolkit/FileMask.h"
+
+namespace toolkit {
+
+namespace {
+
+void MakeCurrent(const std::string& folder) {
+    if (!os::SetCurrentDirectoryA(folder)) {
+        throw EInOutError(InOutErrorCodeFromErrno(os::GetLastError()));
+    }
+}
+
+}  // namespace
+
+TFileListBox::TFileListBox(QWidget* parent)
+    : TCustomListBox(parent), directory_(os::GetCurrentDirectoryA()) {}
+
+void TFileListBox::SetDirectory(const std::string& path) {
+    // Folder names differ by letter case here: "/x/A" and "/x/a" are two folders.
+    if (path.empty() || path == directory_) {
+        return;
+    }
+    MakeCurrent(path);
+    directory_ = os::GetCurrentDirectoryA();
+    Read();
+}
+
+void TFileListBox::SetMask(const std::string& mask) {
+    if (mask == mask_) {
+        return;
+    }
+    mask_ = mask;
+    Read();
+}
+
+void TFileListBox::Update() {
+    Read();
+}
+
+void TFileListBox::CreateWnd() {
+    windowCreated_ = true;
+    Read();
+}
+
+void TFileListBox::Read() {
+    if (!windowCreated_) {
+        return;
+    }
+    MakeCurrent(directory_);
+    clear();
+
+    // A folder that can be entered but not read lists nothing, like one without matches.
+    std::vector<os::DirectoryEntry> entries;
+    os::ListDirectory(directory_, entries);
+    std::vector<std::string> names;
+    for (os::DirectoryEntry& entry : entries) {
+        if (entry.isRegularFile && !entry.isHidden && MatchesMask(entry.name, mask_)) {
+            names.push_back(std::move(entry.name));
+        }
+    }
+    const std::vector<DisplayedName> sorted = SortedForDisplay(std::move(names));
+
+    setUpdatesEnabled(false);
+    for (const DisplayedName& name : sorted) {
+        addItem(NewListItem(name.bytes, name.display));
+    }
+    setUpdatesEnabled(true);
+}
+
+}  // namespace toolkit

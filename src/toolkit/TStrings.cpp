@@ -1,0 +1,38 @@
+#include "toolkit/TStrings.h"
+
+#include <QListWidget>
+
+#include "toolkit/ByteText.h"
+#include "toolkit/Exception.h"
+
+namespace toolkit {
+
+int TStrings::Count() const {
+    return list_->count();
+}
+
+std::string TStrings::Strings(int index) const {
+    if (index < 0 || index >= Count()) {
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return ItemBytes(list_->item(index));
+}
+
+void TStrings::Add(const std::string& text) {
+    list_->addItem(NewListItem(text, DisplayText(text)));
+}
+
+void TStrings::Delete(int index) {
+    if (index < 0 || index >= Count()) {
+        return;
+    }
+    delete list_->takeItem(index);
+    // Qt selects a neighbour when the selected row goes away; a deletion leaves none selected.
+    list_->clearSelection();
+}
+
+void TStrings::Clear() {
+    list_->clear();
+}
+
+}  // namespace toolkit

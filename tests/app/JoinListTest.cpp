@@ -1,0 +1,132 @@
+#include "MainWindowFixture.h"
+
+using testing_support::ModalBox;
+
+class JoinList : public MainWindow {
+  protected:
+    void SetUp() override {
+        folder.writeFile("a.mpg", "A");
+        folder.writeFile("b.mpg", "B");
+        MainWindow::SetUp();
+    }
+
+    bool joinEnabled() const { return Form1->Button2->isEnabled(); }
+    bool playEnabled() const { return Form1->Button5->isEnabled(); }
+    QStringList entries() const { return texts(Form1->ListBox1); }
+};
+
+TEST_F(JoinList, AddAppendsTheSelectedFileAndEnablesJoinOnlyWithADestination) {
+    addFile("a.mpg");
+    EXPECT_EQ(entries(), QStringList{"a.mpg"});
+    EXPECT_FALSE(joinEnabled());  // no destination name yet
+    click(Form1->Button3);        // the file list keeps its selection: the same name again
+    EXPECT_EQ(entries(), (QStringList{"a.mpg", "a.mpg"}));
+    typeDestination("x");
+    EXPECT_TRUE(joinEnabled());
+    EXPECT_FALSE(playEnabled());
+    EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);  // adding selects nothing
+}
+
+TEST_F(JoinList, AddWithoutASelectedFileEnablesJoinForAnEmptyList) {
+    typeDestination("x");
+    EXPECT_FALSE(joinEnabled());  // typing with an empty list enables nothing
+    click(Form1->Button3);
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(joinEnabled());
+}
+
+TEST_F(JoinList, EditingTheDestinationFollowsTheRules) {
+    addFile("a.mpg");
+    typeDestination("x");
+    ASSERT_TRUE(joinEnabled());
+    QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+    EXPECT_FALSE(joinEnabled());  // empty name, even with entries
+    typeDestination(" ");
+    EXPECT_TRUE(joinEnabled());                                     // blanks count as a name
+    QTest::keyClick(Form1->Edit1, Qt::Key_Z, Qt::ControlModifier);  // undo
+    EXPECT_TRUE(Form1->Edit1->text().isEmpty());
+    EXPECT_FALSE(joinEnabled());
+}
+
+TEST_F(JoinList, RemoveDeletesTheSelectedEntryAndDisablesJoinWhenTheListEmpties) {
+    addFile("a.mpg");
+    addFile("b.mpg");
+    typeDestination("x");
+    selectJoinEntry(0);
+    EXPECT_TRUE(playEnabled());
+    click(Form1->Button4);
+    EXPECT_EQ(entries(), QStringList{"b.mpg"});
+    EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);
+    EXPECT_TRUE(joinEnabled());
+    click(Form1->Button4);  // nothing selected after a removal: removes nothing
+    EXPECT_EQ(entries(), QStringList{"b.mpg"});
+    selectJoinEntry(0);
+    click(Form1->Button4);
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_FALSE(joinEnabled());
+    EXPECT_TRUE(playEnabled());  // Play stays enabled for good
+}
+
+TEST_F(JoinList, RemovingWithAnEmptyListDisablesJoin) {
+    typeDestination("x");
+    click(Form1->Button3);
+    ASSERT_TRUE(joinEnabled());
+    click(Form1->Button4);
+    EXPECT_FALSE(joinEnabled());
+}
+
+TEST_F(JoinList, SelectingAnEntryByKeyboardEnablesPlay) {
+    addFile("a.mpg");
+    addFile("b.mpg");
+    Form1->ListBox1->setFocus();
+    EXPECT_FALSE(playEnabled());
+    QTest::keyClick(Form1->ListBox1, Qt::Key_Down);
+    EXPECT_TRUE(playEnabled());
+    EXPECT_GE(Form1->ListBox1->ItemIndex(), 0);
+}
+
+TEST_F(JoinList, SelectingAFileEnablesNothing) {
+    typeDestination("x");
+    pickFile("a.mpg");
+    EXPECT_FALSE(joinEnabled());
+    EXPECT_FALSE(playEnabled());
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(JoinList, PlayOpensTheSelectedEntryEachTimeItIsPressed) {
+    addFile("a.mpg");
+    addFile("b.mpg");
+    selectJoinEntry(1);
+    click(Form1->Button5);
+    click(Form1->Button5);
+    const QUrl expected = QUrl::fromLocalFile(QString::fromStdString(folder.path() + "/b.mpg"));
+    EXPECT_EQ(opened.urls, (QList<QUrl>{expected, expected}));
+}
+
+TEST_F(JoinList, PlayWithoutASelectionReportsTheListIndexError) {
+    addFile("a.mpg");
+    selectJoinEntry(0);
+    click(Form1->Button4);  // removes the selected entry; Play stays enabled
+    ASSERT_TRUE(playEnabled());
+    ModalBox box(QStringLiteral("OK"));
+    click(Form1->Button5);
+    ASSERT_TRUE(box.seen().shown);
+    EXPECT_EQ(box.seen().text, "List index out of bounds (-1)");
+    EXPECT_EQ(box.seen().title.toStdString(), errorBoxTitle());
+    EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_TRUE(playEnabled());
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(JoinList, JoiningChangesNeitherTheListNorTheButtons) {
+    addFile("a.mpg");
+    typeDestination("x");
+    selectJoinEntry(0);
+    join();
+    EXPECT_EQ(entries(), QStringList{"a.mpg"});
+    EXPECT_EQ(Form1->ListBox1->ItemIndex(), 0);
+    EXPECT_TRUE(joinEnabled());
+    EXPECT_TRUE(playEnabled());
+    EXPECT_EQ(Form1->Edit1->text(), "x");
+}

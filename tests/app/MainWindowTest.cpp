@@ -1,0 +1,178 @@
+#include <QApplication>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+struct ControlCase {
+    const char* name;
+    const char* className;
+    int left, top, width, height;
+    QString caption;
+    bool bold;
+};
+
+const ControlCase controls[] = {
+    {"Label1", "toolkit::TLabel", 304, 5, 33, 16, "Dest", true},
+    {"Label2", "toolkit::TLabel", 304, 18, 35, 16, ".mpg", true},
+    {"FileListBox1", "toolkit::TFileListBox", 152, 8, 145, 201, "", false},
+    {"Button1", "toolkit::TButton", 368, 217, 75, 25, "&Exit", true},
+    {"ListBox1", "toolkit::TListBox", 344, 35, 121, 129, "", false},
+    {"Button2", "toolkit::TButton", 344, 192, 60, 25, "&Join", true},
+    {"DriveComboBox1", "toolkit::TDriveComboBox", 8, 8, 137, 22, "", false},
+    {"DirectoryListBox1", "toolkit::TDirectoryListBox", 8, 40, 137, 201, "", false},
+    {"FilterComboBox1", "toolkit::TFilterComboBox", 152, 216, 145, 24, "", false},
+    {"Button3", "toolkit::TButton", 304, 72, 33, 25, "-->", false},
+    {"Button4", "toolkit::TButton", 304, 96, 33, 25, "<--", false},
+    {"Edit1", "toolkit::TEdit", 344, 8, 121, 24, "", false},
+    {"Button5", "toolkit::TButton", 404, 192, 60, 25, "&Play", true},
+    {"ProgressBar1", "toolkit::TProgressBar", 344, 168, 121, 20, "", false},
+};
+
+QString captionOf(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    return QString();
+}
+
+}  // namespace
+
+TEST_F(MainWindow, HasItsFourteenControlsWhereTheLayoutPutsThem) {
+    const QList<QWidget*> children = Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int expectedIndex = 0;
+    for (const ControlCase& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* widget = Form1->findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_STREQ(widget->metaObject()->className(), c.className);
+        const int x = Form1->Scaled(c.left);
+        const int y = Form1->Scaled(c.top);
+        EXPECT_EQ(widget->geometry(), QRect(x, y, Form1->Scaled(c.left + c.width) - x,
+                                            Form1->Scaled(c.top + c.height) - y));
+        EXPECT_EQ(captionOf(widget), c.caption);
+        EXPECT_EQ(widget->font().bold(), c.bold);
+        // Created, and so stacked and painted, in the layout's order.
+        EXPECT_EQ(children.indexOf(widget), expectedIndex++);
+    }
+    EXPECT_EQ(children.size(), 14);
+}
+
+TEST_F(MainWindow, IsAFixedWindowAtItsPlaceWithoutAMaximiseBox) {
+    EXPECT_EQ(Form1->windowTitle(), "Quillect");
+    EXPECT_EQ(Form1->size(), QSize(Form1->Scaled(471), Form1->Scaled(245)));
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+    const Qt::WindowFlags flags = Form1->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Form1->pos(), QPoint(268, 191));
+    EXPECT_FALSE(Form1->windowIcon().isNull());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    // The layout scales with its text: a design line of 16 pixels is the font's line here.
+    EXPECT_NEAR(Form1->Scaled(16), QFontMetrics(Form1->font()).height(), 1);
+}
+
+TEST_F(MainWindow, StartsEmptyWithJoinAndPlayDisabledAndTheFocusOnExit) {
+    EXPECT_TRUE(Form1->Edit1->text().isEmpty());
+    EXPECT_EQ(Form1->ListBox1->count(), 0);
+    EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);
+    EXPECT_FALSE(Form1->Button2->isEnabled());
+    EXPECT_FALSE(Form1->Button5->isEnabled());
+    EXPECT_TRUE(Form1->Button1->isEnabled());
+    EXPECT_TRUE(Form1->Button3->isEnabled());
+    EXPECT_TRUE(Form1->Button4->isEnabled());
+    EXPECT_EQ(Form1->ProgressBar1->Min(), 0);
+    EXPECT_EQ(Form1->ProgressBar1->Max(), 100);
+    EXPECT_EQ(Form1->ProgressBar1->Position(), 0);
+    EXPECT_FALSE(Form1->ProgressBar1->isTextVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
+    EXPECT_EQ(Form1->FilterComboBox1->currentText(), "Mpeg files");
+    EXPECT_EQ(Form1->FileListBox1->Mask(), "*.mpg;*.mpeg");
+    EXPECT_EQ(Form1->FileListBox1->Directory(), folder.path());
+    EXPECT_EQ(Form1->DirectoryListBox1->Directory(), folder.path());
+}
+
+TEST_F(MainWindow, ListsTheLaunchFoldersMpegFilesSortedWithNoneSelected) {
+    folder.makeFolder("folder.mpg");
+    restartWith({{"b.mpg", ""},
+                 {"A.MPG", ""},
+                 {"c.mpeg", ""},
+                 {"notes.txt", ""},
+                 {".hidden.mpg", ""},
+                 {"a.mpg.txt", ""},
+                 {"Ba.mpg", ""}});
+    EXPECT_EQ(texts(Form1->FileListBox1), (QStringList{"A.MPG", "b.mpg", "Ba.mpg", "c.mpeg"}));
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), -1);
+}
+
+TEST_F(MainWindow, TabVisitsTheControlsInOrderSkippingDisabledOnes) {
+    auto visit = [](int steps) {
+        QStringList names;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    EXPECT_EQ(visit(9),
+              (QStringList{"DirectoryListBox1", "FileListBox1", "ListBox1", "DriveComboBox1",
+                           "FilterComboBox1", "Button3", "Button4", "Edit1", "Button1"}));
+    Form1->Button2->setEnabled(true);
+    Form1->Button5->setEnabled(true);
+    EXPECT_EQ(visit(11), (QStringList{"DirectoryListBox1", "FileListBox1", "ListBox1", "Button2",
+                                      "DriveComboBox1", "FilterComboBox1", "Button3", "Button4",
+                                      "Edit1", "Button5", "Button1"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Button5);
+}
+
+TEST_F(MainWindow, EscapeClosesNothing) {
+    for (QWidget* target :
+         {static_cast<QWidget*>(Form1->Button1), static_cast<QWidget*>(Form1->Edit1),
+          static_cast<QWidget*>(Form1->ListBox1)}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(Form1->isVisible());
+    }
+}
+
+class ExitKeys : public MainWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExitKeys, PressTheFocusedExitButton) {
+    ASSERT_EQ(QApplication::focusWidget(), Form1->Button1);
+    QTest::keyClick(Form1->Button1, static_cast<Qt::Key>(GetParam()));
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ExitKeys,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space));
+
+TEST_F(MainWindow, AcceleratorsPressOnlyEnabledButtons) {
+    folder.writeFile("a.mpg", "A");
+    testing_support::ModalBox box(QStringLiteral("No"));
+    QTest::keyClick(Form1, Qt::Key_J, Qt::AltModifier);
+    QTest::keyClick(Form1, Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(50);
+    EXPECT_FALSE(box.seen().shown);
+    EXPECT_TRUE(opened.urls.isEmpty());
+    QTest::keyClick(Form1, Qt::Key_E, Qt::AltModifier);
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(MainWindow, AltJJoinsOnceEnabled) {
+    typeDestination("out");
+    QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    testing_support::ModalBox box(QStringLiteral("No"));
+    QTest::keyClick(Form1, Qt::Key_J, Qt::AltModifier);
+    EXPECT_TRUE(box.seen().shown);
+    EXPECT_EQ(folder.readFile("out.mpg"), "");
+}
+
+TEST_F(MainWindow, TheCloseBoxEndsTheProgramLikeExit) {
+    EXPECT_TRUE(Form1->close());
+    EXPECT_FALSE(Form1->isVisible());
+}

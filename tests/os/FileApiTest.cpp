@@ -1,0 +1,304 @@
+#include "os/FileApi.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "os/Syscalls.h"
+#include "support/TemporaryFolder.h"
+
+using namespace os;
+using testing_support::TemporaryFolder;
+
+namespace {
+
+HANDLE openForReading(const std::string& name) {
+    return CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
+}
+
+HANDLE createForWriting(const std::string& name, std::uint32_t creation = CREATE_ALWAYS) {
+    return CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, creation,
+                       FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
+}
+
+std::string patterned(size_t size) {
+    std::string data(size, '\0');
+    for (size_t i = 0; i < size; ++i) {
+        data[i] = static_cast<char>((i * 131 + i / 977) & 0xff);
+    }
+    return data;
+}
+
+// Reads the whole file in requests of `request` bytes, as the join does.
+std::string readAll(HANDLE file, int request) {
+    std::string result;
+    std::vector<char> buffer(static_cast<size_t>(request));
+    for (;;) {
+        const int n = ReadFile(file, buffer.data(), request);
+        EXPECT_GE(n, 0);
+        if (n <= 0) {
+            return result;
+        }
+        result.append(buffer.data(), static_cast<size_t>(n));
+    }
+}
+
+}  // namespace
+
+class FileRoundTrip : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(FileRoundTrip, WrittenBytesReadBackExactlyThroughTheBlocks) {
+    TemporaryFolder folder;
+    const std::string data = patterned(GetParam());
+    const HANDLE out = createForWriting("f.bin");
+    ASSERT_NE(out, INVALID_HANDLE_VALUE);
+    for (size_t at = 0; at < data.size(); at += 8192) {
+        const int piece = static_cast<int>(std::min<size_t>(8192, data.size() - at));
+        ASSERT_TRUE(WriteFile(out, data.data() + at, piece));
+    }
+    ASSERT_TRUE(CloseHandle(out));
+    EXPECT_EQ(folder.readFile("f.bin"), data);
+
+    const HANDLE in = openForReading("f.bin");
+    ASSERT_NE(in, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(readAll(in, 8192), data);
+    EXPECT_EQ(ReadFile(in, nullptr, 0), 0);
+    EXPECT_TRUE(CloseHandle(in));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileRoundTrip,
+                         ::testing::Values(0, 1, 8191, 8192, 8193, FileBlockSize - 1, FileBlockSize,
+                                           FileBlockSize + 1, 3 * FileBlockSize + 8192 + 5));
+
+TEST(FileApi, LargeRequestsBypassTheBlockAndMixWithSmallOnes) {
+    TemporaryFolder folder;
+    const std::string data = patterned(3 * FileBlockSize + 77);
+    folder.writeFile("f.bin", data);
+    const HANDLE in = openForReading("f.bin");
+    std::vector<char> big(FileBlockSize * 2);
+    std::string result;
+    int n = ReadFile(in, big.data(), 100);
+    result.append(big.data(), static_cast<size_t>(n));
+    while ((n = ReadFile(in, big.data(), static_cast<int>(big.size()))) > 0) {
+        result.append(big.data(), static_cast<size_t>(n));
+    }
+    CloseHandle(in);
+    EXPECT_EQ(result, data);
+}
+
+TEST(FileApi, OpenRefusesWhatIsNotARegularFileWithTheReason) {
+    TemporaryFolder folder;
+    folder.makeFolder("dir.mpg");
+    ASSERT_EQ(::mkfifo("pipe.mpg", 0644), 0);
+    struct Case {
+        std::string name;
+        int error;
+    };
+    for (const Case& c :
+         {Case{"missing.mpg", ENOENT}, Case{"dir.mpg", EISDIR}, Case{"pipe.mpg", ENOTSUP},
+          Case{"/dev/null", ENOTSUP}, Case{"", ENOENT}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(openForReading(c.name), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), c.error);
+    }
+}
+
+TEST(FileApi, LinksToRegularFilesOpen) {
+    TemporaryFolder folder;
+    folder.writeFile("real.mpg", "bytes");
+    ASSERT_EQ(::symlink("real.mpg", "link.mpg"), 0);
+    const HANDLE in = openForReading("link.mpg");
+    ASSERT_NE(in, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(readAll(in, 8192), "bytes");
+    CloseHandle(in);
+}
+
+TEST(FileApi, SharingRulesHoldBetweenHandles) {
+    TemporaryFolder folder;
+    folder.writeFile("a.mpg", "content");
+
+    // Readers share with readers.
+    const HANDLE reader1 = openForReading("a.mpg");
+    const HANDLE reader2 = openForReading("a.mpg");
+    EXPECT_NE(reader1, INVALID_HANDLE_VALUE);
+    EXPECT_NE(reader2, INVALID_HANDLE_VALUE);
+
+    // A handle without sharing cannot be had while others read, and the file is not emptied.
+    EXPECT_EQ(createForWriting("a.mpg"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), EBUSY);
+    EXPECT_EQ(folder.readFile("a.mpg"), "content");
+    CloseHandle(reader1);
+    CloseHandle(reader2);
+
+    // While the file is open without sharing, every other open fails.
+    const HANDLE writer = createForWriting("a.mpg");
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(openForReading("a.mpg"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), EBUSY);
+    EXPECT_EQ(createForWriting("a.mpg"), INVALID_HANDLE_VALUE);
+    CloseHandle(writer);
+    EXPECT_EQ(folder.readFile("a.mpg"), "");
+
+    const HANDLE again = openForReading("a.mpg");
+    EXPECT_NE(again, INVALID_HANDLE_VALUE);
+    CloseHandle(again);
+}
+
+TEST(FileApi, CreationDispositions) {
+    TemporaryFolder folder;
+    folder.writeFile("old.mpg", "old content");
+    EXPECT_EQ(createForWriting("old.mpg", CREATE_NEW), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), EEXIST);
+    EXPECT_EQ(folder.readFile("old.mpg"), "old content");
+
+    const HANDLE emptied = createForWriting("old.mpg", CREATE_ALWAYS);
+    ASSERT_NE(emptied, INVALID_HANDLE_VALUE);
+    CloseHandle(emptied);
+    EXPECT_EQ(folder.readFile("old.mpg"), "");
+
+    EXPECT_EQ(createForWriting("new.mpg", OPEN_EXISTING), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ENOENT);
+    EXPECT_EQ(createForWriting("no-such-folder/x.mpg"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ENOENT);
+}
+
+TEST(FileApi, InvalidHandlesFailWithoutEffect) {
+    char buffer[16];
+    for (HANDLE bad : {INVALID_HANDLE_VALUE, HANDLE{12345}}) {
+        EXPECT_EQ(ReadFile(bad, buffer, sizeof buffer), -1);
+        EXPECT_FALSE(WriteFile(bad, buffer, sizeof buffer));
+        EXPECT_FALSE(CloseHandle(bad));
+        EXPECT_EQ(GetLastError(), EBADF);
+    }
+}
+
+TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
+    TemporaryFolder folder;
+    const std::string data = patterned(FileBlockSize * 2 + 3000);
+    folder.writeFile("in.bin", data);
+    ScopedSyscalls restore;
+    static int calls;
+    calls = 0;
+    // Every other call is interrupted; the rest move at most 1000 bytes.
+    syscalls().read = [](int fd, void* buffer, size_t count) -> ssize_t {
+        if (++calls % 2 == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        return ::read(fd, buffer, std::min<size_t>(count, 1000));
+    };
+    syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+        if (++calls % 2 == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        return ::write(fd, buffer, std::min<size_t>(count, 1000));
+    };
+    const HANDLE in = openForReading("in.bin");
+    const std::string read = readAll(in, 8192);
+    CloseHandle(in);
+    EXPECT_EQ(read, data);
+
+    const HANDLE out = createForWriting("out.bin");
+    ASSERT_TRUE(WriteFile(out, data.data(), static_cast<int>(data.size())));
+    ASSERT_TRUE(CloseHandle(out));
+    EXPECT_EQ(folder.readFile("out.bin"), data);
+}
+
+TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
+    TemporaryFolder folder;
+    folder.writeFile("in.bin", patterned(FileBlockSize * 3));
+    ScopedSyscalls restore;
+    static int calls;
+    calls = 0;
+    syscalls().read = [](int fd, void* buffer, size_t count) -> ssize_t {
+        if (++calls == 2) {
+            errno = EIO;
+            return -1;
+        }
+        return ::read(fd, buffer, count);
+    };
+    const HANDLE in = openForReading("in.bin");
+    std::vector<char> buffer(8192);
+    int total = 0;
+    int n;
+    while ((n = ReadFile(in, buffer.data(), 8192)) > 0) {
+        total += n;
+    }
+    EXPECT_EQ(n, -1);
+    EXPECT_EQ(GetLastError(), EIO);
+    EXPECT_EQ(total, FileBlockSize);
+    CloseHandle(in);
+}
+
+TEST(FileApi, AFullDiskReachesTheWriterThroughWriteOrClose) {
+    TemporaryFolder folder;
+    ScopedSyscalls restore;
+    syscalls().write = [](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    const std::string data = patterned(100);
+
+    // Small writes wait behind: the close reports the failure.
+    const HANDLE small = createForWriting("small.bin");
+    EXPECT_TRUE(WriteFile(small, data.data(), 100));
+    EXPECT_FALSE(CloseHandle(small));
+    EXPECT_EQ(GetLastError(), ENOSPC);
+
+    // Enough to fill a block: the write itself reports it.
+    const HANDLE large = createForWriting("large.bin");
+    const std::string block = patterned(FileBlockSize);
+    EXPECT_FALSE(WriteFile(large, block.data(), FileBlockSize));
+    EXPECT_EQ(GetLastError(), ENOSPC);
+    CloseHandle(large);
+
+    // A write that moves nothing counts as a full disk too, instead of looping for ever.
+    syscalls().write = [](int, const void*, size_t) -> ssize_t { return 0; };
+    const HANDLE zero = createForWriting("zero.bin");
+    EXPECT_FALSE(WriteFile(zero, block.data(), FileBlockSize));
+    EXPECT_EQ(GetLastError(), ENOSPC);
+    CloseHandle(zero);
+}
+
+TEST(FileApi, WritingAfterReadingLandsWhereTheReaderStands) {
+    TemporaryFolder folder;
+    folder.writeFile("f.bin", "0123456789");
+    const HANDLE file = CreateFileA("f.bin", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
+    char buffer[4];
+    ASSERT_EQ(ReadFile(file, buffer, 4), 4);
+    ASSERT_TRUE(WriteFile(file, "ab", 2));
+    ASSERT_EQ(ReadFile(file, buffer, 4), 4);
+    EXPECT_EQ(std::string(buffer, 4), "6789");
+    CloseHandle(file);
+    EXPECT_EQ(folder.readFile("f.bin"), "0123ab6789");
+}
+
+TEST(FileApi, FullPathExpansionKeepsNamesWhole) {
+    TemporaryFolder folder;
+    const std::string longName(5000, 'n');
+    EXPECT_EQ(GetFullPathNameA("a.mpg"), folder.path() + "/a.mpg");
+    EXPECT_EQ(GetFullPathNameA("../out.mpg"), folder.path() + "/../out.mpg");
+    EXPECT_EQ(GetFullPathNameA("/abs/x.mpg"), "/abs/x.mpg");
+    EXPECT_EQ(GetFullPathNameA(longName), folder.path() + "/" + longName);
+    EXPECT_EQ(GetFullPathNameA("-n.mpg"), folder.path() + "/-n.mpg");
+}
+
+TEST(FileApi, MoveAndDelete) {
+    TemporaryFolder folder;
+    folder.writeFile("a", "A");
+    folder.writeFile("b", "B");
+    EXPECT_FALSE(MoveFileExA("a", "b", 0));
+    EXPECT_EQ(GetLastError(), EEXIST);
+    EXPECT_TRUE(MoveFileExA("a", "b", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(folder.readFile("b"), "A");
+    EXPECT_TRUE(DeleteFileA("b"));
+    EXPECT_FALSE(DeleteFileA("b"));
+    EXPECT_EQ(GetLastError(), ENOENT);
+    EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
+}

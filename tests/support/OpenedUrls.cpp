@@ -1,0 +1,19 @@
+#include "support/OpenedUrls.h"
+
+#include <QDesktopServices>
+
+namespace testing_support {
+
+OpenedUrls::OpenedUrls() {
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+}
+
+OpenedUrls::~OpenedUrls() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void OpenedUrls::open(const QUrl& url) {
+    urls.append(url);
+}
+
+}  // namespace testing_support

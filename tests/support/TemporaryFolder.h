@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+/// A fresh folder that is the current directory while the object lives; the previous current
+/// directory is restored and the folder removed afterwards.
+class TemporaryFolder {
+  public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    /// The folder's absolute path.
+    const std::string& path() const { return path_; }
+
+    /// Writes `content` to `name` relative to the folder.
+    void writeFile(const std::string& name, const std::string& content) const;
+
+    /// The content of `name` relative to the folder; throws if it cannot be read.
+    std::string readFile(const std::string& name) const;
+
+    void makeFolder(const std::string& name) const;
+
+  private:
+    std::string path_;
+    std::string previous_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,98 @@
+#include "toolkit/TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+#include <new>
+
+#include "support/ModalBox.h"
+#include "toolkit/Events.h"
+#include "toolkit/Exception.h"
+
+using namespace toolkit;
+using testing_support::ModalBox;
+
+TEST(ApplicationTitle, IsTheProgramFileNameUpToItsFirstFullStopWithTheRestInLowerCase) {
+    struct Case {
+        std::string programFile, title;
+    };
+    for (const Case& c :
+         {Case{"/usr/bin/quillect", "quillect"}, Case{"/opt/Q/QUILLECT.EXE", "Quillect"},
+          Case{"MyProg.v2.bin", "Myprog"}, Case{"/a.b/tool", "tool"}, Case{"/x/.hidden", ""},
+          Case{"plain", "plain"}, Case{"/x/\xc9T\xc9", "\xc9t\xc9"}}) {
+        EXPECT_EQ(ApplicationTitle(c.programFile), c.title) << c.programFile;
+    }
+    EXPECT_EQ(Application->Title(),
+              ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+}
+
+TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersAboveIt) {
+    struct Case {
+        std::string message, shown;
+    };
+    for (const Case& c :
+         {Case{"File not found", "File not found."},
+          Case{"List index out of bounds (-1)", "List index out of bounds (-1)"},
+          Case{"Done.", "Done."}, Case{"Why?", "Why?."}, Case{"", ""}, Case{"a-", "a-"},
+          Case{"a,", "a,"}, Case{"a!", "a!"}, Case{"a/", "a/."}, Case{"x\xe9", "x\xe9."}}) {
+        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+    }
+}
+
+TEST(Application, AnErrorRaisedInAHandlerIsShownInTheErrorBox) {
+    struct Case {
+        std::function<void()> raise;
+        QString text;
+    };
+    for (const Case& c :
+         {Case{[] { throw EListError("List index out of bounds (-1)"); },
+               "List index out of bounds (-1)"},
+          Case{[] { throw EInOutError(21); }, "I/O error 21."},
+          Case{[] { throw std::bad_alloc(); }, "Out of memory."}, Case{[] { throw 42; }, ""}}) {
+        ModalBox box(QStringLiteral("OK"));
+        bool after = false;
+        RaiseEvent(
+            [&](TObject*) {
+                c.raise();
+                after = true;
+            },
+            nullptr);
+        ASSERT_TRUE(box.seen().shown);
+        EXPECT_FALSE(after);
+        EXPECT_EQ(box.seen().text, c.text);
+        EXPECT_EQ(box.seen().title.toStdString(), Application->Title());
+        EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+        EXPECT_EQ(box.seen().buttons, QStringList{"OK"});
+    }
+}
+
+TEST(Application, AHandlerThatSucceedsShowsNothing) {
+    ModalBox box(QStringLiteral("OK"));
+    int calls = 0;
+    RaiseEvent([&](TObject*) { ++calls; }, nullptr);
+    RaiseEvent(TNotifyEvent(), nullptr);  // an event without a handler does nothing
+    QTest::qWait(30);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(box.seen().shown);
+}
+
+TEST(InOutError, MessagesAndErrnoMapping) {
+    EXPECT_EQ(EInOutError(2).Message(), "File not found");
+    EXPECT_EQ(EInOutError(3).Message(), "Invalid filename");
+    EXPECT_EQ(EInOutError(4).Message(), "Too many open files");
+    EXPECT_EQ(EInOutError(5).Message(), "File access denied");
+    EXPECT_EQ(EInOutError(21).Message(), "I/O error 21");
+    EXPECT_EQ(EInOutError(113).Message(), "I/O error 113");
+    struct Case {
+        int errnoValue, code;
+    };
+    for (const Case& c :
+         {Case{ENOENT, 2}, Case{ENOTDIR, 3}, Case{ENAMETOOLONG, 3}, Case{ELOOP, 3}, Case{EMFILE, 4},
+          Case{ENFILE, 4}, Case{EACCES, 5}, Case{EPERM, 5}, Case{EIO, 21}, Case{ENXIO, 21},
+          Case{ENODEV, 21}, Case{ENOMEDIUM, 21}, Case{ESTALE, 21}, Case{ENOTCONN, 21},
+          Case{EHOSTDOWN, 21}, Case{EROFS, EROFS}}) {
+        EXPECT_EQ(InOutErrorCodeFromErrno(c.errnoValue), c.code) << c.errnoValue;
+    }
+}
