@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <algorithm>
 
 #include "MainWindowFixture.h"
 
@@ -51,8 +52,16 @@ TEST_F(MainWindow, HasItsFourteenControlsWhereTheLayoutPutsThem) {
         EXPECT_STREQ(widget->metaObject()->className(), c.className);
         const int x = Form1->Scaled(c.left);
         const int y = Form1->Scaled(c.top);
-        EXPECT_EQ(widget->geometry(), QRect(x, y, Form1->Scaled(c.left + c.width) - x,
-                                            Form1->Scaled(c.top + c.height) - y));
+        const QRect design(x, y, Form1->Scaled(c.left + c.width) - x,
+                           Form1->Scaled(c.top + c.height) - y);
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+            // A label grows with its text where the font here is wider than the design's.
+            EXPECT_EQ(widget->geometry().topLeft(), design.topLeft());
+            EXPECT_EQ(widget->height(), design.height());
+            EXPECT_GE(widget->width(), std::max(design.width(), label->sizeHint().width()));
+        } else {
+            EXPECT_EQ(widget->geometry(), design);
+        }
         EXPECT_EQ(captionOf(widget), c.caption);
         EXPECT_EQ(widget->font().bold(), c.bold);
         // Created, and so stacked and painted, in the layout's order.
