@@ -37,7 +37,9 @@ struct JoinCase {
     std::vector<std::string> entries;
 };
 
-void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const JoinCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class JoinBytes : public MainWindow, public ::testing::WithParamInterface<JoinCase> {};
 
@@ -135,6 +137,24 @@ TEST_F(MainWindow, OnlyYesOpensTheResult) {
     EXPECT_EQ(Form1->ProgressBar1->Position(), 0);
 }
 
+// Names longer than any fixed buffer reach the file system and the desktop whole.
+TEST_F(MainWindow, LongNamesArePassedWhole) {
+    std::string longName(200, 'x');
+    longName += ".mpg";
+    restartWith({{longName, "long"}});
+    addFile(longName);
+    const QString destination(150, QChar('d'));
+    typeDestination(destination);
+    selectJoinEntry(0);
+    click(Form1->Button5);
+    const ModalBoxSeen seen = join("Yes");
+    EXPECT_EQ(seen.text, "Files Merged as " + destination + ".mpg. View Result?");
+    EXPECT_EQ(folder.readFile(destination.toStdString() + ".mpg"), "long");
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls[0].fileName().toStdString(), longName);
+    EXPECT_EQ(opened.urls[1].fileName(), destination + ".mpg");
+}
+
 TEST_F(MainWindow, EnterAnswersYes) {
     restartWith({{"a.mpg", "A"}});
     addFile("a.mpg");
@@ -225,7 +245,9 @@ struct FailureCase {
     std::string message;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class JoinFailure : public MainWindow, public ::testing::WithParamInterface<FailureCase> {};
 

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A matcher that retries every way of sharing the name among the stars needs longer than
 // the universe's age for this; one that only lets the latest star grow is done at once.
 TEST(MatchesMask, ManyStarsOnALongNameTakeNoExponentialTime) {
-    const std::string name = std::string(5000, 'a') + "b";
+    std::string name(5000, 'a');
+    name.push_back('b');
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(MatchesMask(name, "*a*a*a*a*a*a*a*a*a*a*c"));
     EXPECT_TRUE(MatchesMask(name, "*a*a*a*a*a*a*a*a*a*a*b"));
