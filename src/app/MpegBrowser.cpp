@@ -1,6 +1,8 @@
 #include "app/Mpeg.h"
 
-void TForm1::DriveComboBox1Change(TObject*) {}
+void TForm1::DriveComboBox1Change(TObject*) {
+    DirectoryListBox1->SetDrive(DriveComboBox1->Drive());
+}
 
 void TForm1::DirectoryListBox1Change(TObject*) {
     FileListBox1->SetDirectory(DirectoryListBox1->Directory());

@@ -6,7 +6,8 @@ namespace os {
 
 namespace {
 
-constexpr Syscalls realSyscalls{::read, ::write, ::close, ::chdir};
+constexpr Syscalls realSyscalls{
+    ::read, ::write, ::close, ::chdir, "/proc/self/mountinfo", "/dev/disk/by-label"};
 
 }  // namespace
 

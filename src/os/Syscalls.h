@@ -1,8 +1,8 @@
 #pragma once
 
 // The system calls the os layer makes where a test needs to make them fail on demand (a read
-// failing half-way, a full disk, a folder that cannot be entered). Production code never
-// changes them.
+// failing half-way, a full disk, a folder that cannot be entered, a volume that comes and goes).
+// Production code never changes them.
 
 #include <sys/types.h>
 
@@ -13,6 +13,10 @@ struct Syscalls {
     ssize_t (*write)(int fd, const void* buffer, size_t count);
     int (*close)(int fd);
     int (*chdir)(const char* path);
+    /// The kernel's mount table, and the folder of links that name volumes by their labels.
+    /// Tests point them at files of their own to make volumes appear, change or vanish.
+    const char* mountTable;
+    const char* labelFolder;
 };
 
 /// The calls in force.

@@ -23,7 +23,17 @@ std::string ToStdString(const QByteArray& bytes) {
 }
 
 QString DisplayText(const std::string& bytes) {
-    return QFile::decodeName(ToByteArray(bytes));
+    QString text = QFile::decodeName(ToByteArray(bytes));
+    // A newline or tab in a name would break or hide it in a one-line entry; each control
+    // character shows as its picture instead.
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20) {
+            c = QChar(0x2400 + c.unicode());
+        } else if (c.unicode() == 0x7f) {
+            c = QChar(0x2421);
+        }
+    }
+    return text;
 }
 
 bool SameTextIgnoringCase(const std::string& a, const std::string& b) {

@@ -20,7 +20,9 @@ inline constexpr int BytesRole = Qt::UserRole;
 QByteArray ToByteArray(const std::string& text);
 std::string ToStdString(const QByteArray& bytes);
 
-/// The text to show for a name of bytes; a name that is not valid in the locale still shows.
+/// The text to show for a name of bytes; a name that is not valid in the locale still shows,
+/// and control characters (a newline) show as their pictures (U+240A), so that an entry is one
+/// line.
 QString DisplayText(const std::string& bytes);
 
 /// True when both texts are equal once ASCII letters are folded; other bytes compare exactly.

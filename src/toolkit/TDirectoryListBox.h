@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "toolkit/Events.h"
@@ -7,8 +8,11 @@
 
 namespace toolkit {
 
-/// The folders from "/" down to the current folder, one entry per level and indented by level,
-/// followed by the current folder's sub-folders; the current folder's entry is highlighted.
+/// The folders from the root of the current folder's volume (its mount point) down to the
+/// current folder, one entry per level and indented by level, followed by the current folder's
+/// sub-folders that are not hidden, sorted ignoring letter case. The current folder's entry is
+/// highlighted after every change. A click or the arrow keys only move the highlight; a double
+/// click, or Enter, opens the entry. The current folder is kept the process's current directory.
 class TDirectoryListBox : public TCustomListBox {
     Q_OBJECT
 
@@ -16,16 +20,40 @@ class TDirectoryListBox : public TCustomListBox {
     /// Starts on the current directory.
     explicit TDirectoryListBox(QWidget* parent);
 
-    /// The current folder's full path.
+    /// The current folder's full path, as the system reported it when it became current.
     std::string Directory() const { return directory_; }
 
-    /// Raised when the current folder changes.
+    /// The mount point of the volume that holds the current folder: the folder list's drive.
+    std::string Drive() const { return drive_; }
+
+    /// The change of drive. Nothing happens when `mountPoint` is empty or the current folder's
+    /// own drive. Otherwise the volume's current folder becomes current: the folder last shown
+    /// on it, or its mount point when none was yet or that folder cannot be entered any more.
+    /// Throws EInOutError when the volume is no longer mounted ("I/O error 21") or cannot be
+    /// entered; the list and the current directory then stay as they were.
+    void SetDrive(const std::string& mountPoint);
+
+    /// Opens the entry at `row`, as a double click on it does. The current folder's own entry
+    /// changes nothing. Otherwise its folder becomes current, the entries are rebuilt and
+    /// OnChange is raised once. Throws EInOutError when the folder cannot be entered; nothing
+    /// changes then.
+    void OpenEntry(int row);
+
+    /// Raised once after each change of the current folder.
     TNotifyEvent OnChange;
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
   private:
+    void MoveToCurrentDirectory();
     void Build();
 
     std::string directory_;
+    std::string drive_;
+    int currentRow_ = -1;
+    std::map<std::string, std::string> lastFolderOn_;  // by mount point, for this run
 };
 
 }  // namespace toolkit

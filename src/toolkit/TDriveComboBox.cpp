@@ -1,75 +1,90 @@
 #include "toolkit/TDriveComboBox.h"
 
-#include <fstream>
-#include <sstream>
+#include <set>
 
 #include "os/CurrentDirectory.h"
+#include "os/Volumes.h"
 #include "toolkit/ByteText.h"
 
 namespace toolkit {
 
 namespace {
 
-/// Undoes the octal escapes (\040 for a space) with which the kernel writes blanks and
-/// backslashes in a mount point.
-std::string Unescape(const std::string& field) {
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto isOctal = [&](std::size_t at, char highest) {
-            return at < field.size() && field[at] >= '0' && field[at] <= highest;
-        };
-        if (field[i] == '\\' && isOctal(i + 1, '3') && isOctal(i + 2, '7') && isOctal(i + 3, '7')) {
-            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
-                                      (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
-}
-
-bool HoldsPath(const std::string& mountPoint, const std::string& path) {
-    if (mountPoint == "/") {
-        return path.starts_with('/');
-    }
-    return path == mountPoint || (path.starts_with(mountPoint) && path[mountPoint.size()] == '/');
-}
-
-std::string ReadMountInfo() {
-    std::ifstream in("/proc/self/mountinfo");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The folder shown is the process's current directory, one for all windows, so every selector
+// follows whichever folder list moves.
+std::set<TDriveComboBox*>& liveSelectors() {
+    static std::set<TDriveComboBox*> selectors;
+    return selectors;
 }
 
 }  // namespace
 
-std::string MountPointOf(const std::string& path, const std::string& mountInfo) {
-    std::string best = "/";
-    std::istringstream lines(mountInfo);
-    std::string line;
-    while (std::getline(lines, line)) {
-        // Fields: mount id, parent id, major:minor, root, mount point, ...
-        std::istringstream fields(line);
-        std::string ignored;
-        std::string field;
-        if (!(fields >> ignored >> ignored >> ignored >> ignored >> field)) {
-            continue;
-        }
-        const std::string mountPoint = Unescape(field);
-        if (mountPoint.size() > best.size() && HoldsPath(mountPoint, path)) {
-            best = mountPoint;
-        }
-    }
-    return best;
-}
-
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
-    const std::string mountPoint = MountPointOf(os::GetCurrentDirectoryA(), ReadMountInfo());
-    addItem(DisplayText(mountPoint).toLower(), ToByteArray(mountPoint));
-    setCurrentIndex(0);
+    liveSelectors().insert(this);
+    ListVolumes();
+    Select(os::MountPointOf(os::GetCurrentDirectoryA(), os::ReadMountTable()));
+    connect(this, &QComboBox::activated, this, [this] { RaiseEvent(OnChange, this); });
+}
+
+TDriveComboBox::~TDriveComboBox() {
+    liveSelectors().erase(this);
+}
+
+std::string TDriveComboBox::Drive() const {
+    return currentIndex() < 0 ? std::string() : ToStdString(currentData(BytesRole).toByteArray());
+}
+
+void TDriveComboBox::CreateWnd() {
+    RaiseEvent(OnChange, this);
+}
+
+void TDriveComboBox::ShowVolume(const std::string& mountPoint) {
+    for (TDriveComboBox* selector : liveSelectors()) {
+        selector->Select(mountPoint);
+    }
+}
+
+QString TDriveComboBox::EntryText(const std::string& mountPoint, const std::string& label,
+                                  const std::string& source, bool isNetwork) {
+    const std::string& name = isNetwork ? source : label;
+    return (name.empty() ? DisplayText(mountPoint) : DisplayText(mountPoint + " " + name))
+        .toLower();
+}
+
+void TDriveComboBox::showPopup() {
+    const std::string selected = Drive();
+    ListVolumes();
+    setCurrentIndex(IndexOf(selected));
+    QComboBox::showPopup();
+}
+
+void TDriveComboBox::ListVolumes() {
+    clear();
+    for (const os::Volume& volume : os::ListVolumes()) {
+        addItem(EntryText(volume.mountPoint, volume.label, volume.source, volume.isNetwork),
+                ToByteArray(volume.mountPoint));
+    }
+}
+
+int TDriveComboBox::IndexOf(const std::string& mountPoint) const {
+    const QByteArray wanted = ToByteArray(mountPoint);
+    for (int index = 0; index < count(); ++index) {
+        if (itemData(index, BytesRole).toByteArray() == wanted) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void TDriveComboBox::Select(const std::string& mountPoint) {
+    if (!mountPoint.empty() && IndexOf(mountPoint) < 0) {
+        // Mounted since the entries were listed, perhaps.
+        const std::string selected = Drive();
+        ListVolumes();
+        setCurrentIndex(IndexOf(selected));
+    }
+    setCurrentIndex(IndexOf(mountPoint));
 }
 
 }  // namespace toolkit

@@ -4,7 +4,9 @@
 
 #include "os/CurrentDirectory.h"
 #include "os/DirectorySearch.h"
+#include "os/EnterFolder.h"
 #include "os/FileApi.h"
+#include "os/SharedListing.h"
 #include "toolkit/ByteText.h"
 #include "toolkit/Exception.h"
 #include "toolkit/FileMask.h"
@@ -14,7 +16,7 @@ namespace toolkit {
 namespace {
 
 void MakeCurrent(const std::string& folder) {
-    if (!os::SetCurrentDirectoryA(folder)) {
+    if (!os::EnterFolder(folder)) {
         throw EInOutError(InOutErrorCodeFromErrno(os::GetLastError()));
     }
 }
@@ -31,7 +33,7 @@ void TFileListBox::SetDirectory(const std::string& path) {
     }
     MakeCurrent(path);
     directory_ = os::GetCurrentDirectoryA();
-    Read();
+    Read(Reading::MayShare);
 }
 
 void TFileListBox::SetMask(const std::string& mask) {
@@ -39,28 +41,33 @@ void TFileListBox::SetMask(const std::string& mask) {
         return;
     }
     mask_ = mask;
-    Read();
+    Read(Reading::Fresh);
 }
 
 void TFileListBox::Update() {
-    Read();
+    Read(Reading::Fresh);
 }
 
 void TFileListBox::CreateWnd() {
     windowCreated_ = true;
-    Read();
+    Read(Reading::MayShare);
 }
 
-void TFileListBox::Read() {
+void TFileListBox::Read(Reading reading) {
     if (!windowCreated_) {
         return;
     }
     MakeCurrent(directory_);
     clear();
 
-    // A folder that can be entered but not read lists nothing, like one without matches.
+    // A folder that can be entered but not read lists nothing, like one without matches. The
+    // folder is read by "." once current, which works at any depth.
     std::vector<os::DirectoryEntry> entries;
-    os::ListDirectory(directory_, entries);
+    if (reading == Reading::MayShare) {
+        entries = os::TakeCurrentDirectoryListing();
+    } else {
+        os::ListDirectory(".", entries);
+    }
     std::vector<std::string> names;
     for (os::DirectoryEntry& entry : entries) {
         if (entry.isRegularFile && !entry.isHidden && MatchesMask(entry.name, mask_)) {

@@ -21,7 +21,8 @@ class TFileListBox : public TCustomListBox, public TWinControl {
     /// The folder, as the system reported it when it became current.
     std::string Directory() const { return directory_; }
 
-    /// Makes `path` the current directory and reads it. An empty path, or the folder the list
+    /// Makes `path` the current directory and reads it; a reading of that very folder that a
+    /// folder list has just made is taken over instead. An empty path, or the folder the list
     /// has already, changes nothing. Throws EInOutError when the folder
     /// cannot be made current; the list then keeps its folder and entries.
     void SetDirectory(const std::string& path);
@@ -39,7 +40,10 @@ class TFileListBox : public TCustomListBox, public TWinControl {
     void CreateWnd() override;
 
   private:
-    void Read();
+    // A change of folder follows the folder list, which has just read the same folder; a
+    // refresh or a new mask must see the folder as it is now.
+    enum class Reading { MayShare, Fresh };
+    void Read(Reading reading);
 
     std::string directory_;
     std::string mask_ = "*.*";

@@ -1,95 +1,364 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QSignalSpy>
+#include <cerrno>
 #include <filesystem>
 
+#include "BrowsingTesting.h"
 #include "WidgetTesting.h"
+#include "os/Volumes.h"
+#include "support/ModalBox.h"
 #include "support/TemporaryFolder.h"
+#include "toolkit/Exception.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TCustomListBox.h"
 #include "toolkit/TDirectoryListBox.h"
-#include "toolkit/TDriveComboBox.h"
+#include "toolkit/TFileListBox.h"
 
+using browsing_testing::RefusedFolder;
 using testing_support::TemporaryFolder;
-using toolkit::MountPointOf;
+using toolkit::TDirectoryListBox;
+using toolkit_testing::Entries;
 
 namespace {
 
-const char* const mountInfo =
-    "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-    "23 22 0:5 / /proc rw,nosuid shared:2 - proc proc rw\n"
-    "30 22 8:2 / /home rw,relatime shared:3 - ext4 /dev/sda2 rw\n"
-    "31 30 8:3 / /home/ann/mnt rw,relatime shared:4 - ext4 /dev/sda3 rw\n"
-    "40 22 8:17 / /media/ann/USB\\040STICK rw,nosuid - vfat /dev/sdb1 rw\n"
-    "41 22 8:18 / /media/back\\134slash rw - vfat /dev/sdb2 rw\n"
-    "broken line\n";
+using Names = std::vector<std::string>;
 
-struct MountCase {
-    std::string path;
-    std::string mountPoint;
+std::string CurrentDirectory() {
+    return std::filesystem::current_path().string();
+}
+
+std::string VolumeOf(const std::string& path) {
+    return os::MountPointOf(path, os::ReadMountTable());
+}
+
+/// The entries from the root of `folder`'s volume down to `folder`.
+Names PathEntries(const std::string& folder) {
+    const std::string root = VolumeOf(folder);
+    Names entries{root};
+    for (const auto& part : std::filesystem::path(folder.substr(root.size())).relative_path()) {
+        entries.push_back(part.string());
+    }
+    return entries;
+}
+
+Names Concatenated(Names first, const Names& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// A folder list on a fresh folder that is the current directory, counting its change
+/// notifications.
+class DirectoryListBoxTest : public ::testing::Test {
+  protected:
+    void Start() {
+        list = std::make_unique<TDirectoryListBox>(nullptr);
+        list->OnChange = [this](toolkit::TObject* sender) {
+            EXPECT_EQ(sender, list.get());
+            ++changes;
+            // Whoever is told finds the list settled on the folder it announces.
+            EXPECT_EQ(CurrentDirectory(), list->Directory());
+        };
+        list->resize(200, 400);
+        ASSERT_TRUE(toolkit_testing::ShowActive(*list));
+    }
+
+    int Row(const std::string& name) const {
+        const Names entries = Entries(*list->Items());
+        const auto found = std::find(entries.rbegin(), entries.rend(), name);
+        return found == entries.rend() ? -1 : static_cast<int>(entries.rend() - found) - 1;
+    }
+
+    void DoubleClick(int row) {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualItemRect(list->item(row)).center());
+    }
+
+    /// The list, the current directory and the highlight all on `folder`.
+    void ExpectOn(const std::string& folder) {
+        EXPECT_EQ(list->Directory(), folder);
+        EXPECT_EQ(CurrentDirectory(), folder);
+        EXPECT_EQ(list->ItemIndex(), static_cast<int>(PathEntries(folder).size()) - 1);
+        EXPECT_EQ(list->Drive(), VolumeOf(folder));
+    }
+
+    TemporaryFolder folder;
+    std::unique_ptr<TDirectoryListBox> list;
+    int changes = 0;
 };
 
-void PrintTo(const MountCase& c, std::ostream* out) {
-    *out << c.path;
-}
-
-class MountPointTest : public ::testing::TestWithParam<MountCase> {};
-
-TEST_P(MountPointTest, IsTheLongestMountPointOfWholeFoldersLeadingThePath) {
-    EXPECT_EQ(MountPointOf(GetParam().path, mountInfo), GetParam().mountPoint);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, MountPointTest,
-    ::testing::Values(MountCase{"/", "/"}, MountCase{"/usr/share", "/"},
-                      MountCase{"/home", "/home"}, MountCase{"/home/ann/videos", "/home"},
-                      MountCase{"/homework", "/"}, MountCase{"/home/ann/mnt", "/home/ann/mnt"},
-                      MountCase{"/home/ann/mnt/x", "/home/ann/mnt"},
-                      MountCase{"/home/ann/mntx", "/home"}, MountCase{"/proc/self", "/proc"},
-                      MountCase{"/media/ann/USB STICK/clips", "/media/ann/USB STICK"},
-                      MountCase{"/media/ann/USB\\040STICK", "/"},
-                      MountCase{"/media/back\\slash", "/media/back\\slash"}));
-
-TEST(DriveComboBox, ShowsTheVolumeOfTheCurrentDirectoryInLowerCase) {
-    TemporaryFolder folder;
-    toolkit::TDriveComboBox drives(nullptr);
-    EXPECT_FALSE(drives.isEditable());
-    ASSERT_EQ(drives.count(), 1);
-    EXPECT_EQ(drives.currentIndex(), 0);
-    const QString shown = drives.currentText();
-    EXPECT_EQ(shown, shown.toLower());
-    EXPECT_TRUE(shown == "/" ||
-                QString::fromStdString(folder.path()).toLower().startsWith(shown + "/"))
-        << shown.toStdString();
-}
-
-TEST(DirectoryListBox, ShowsThePathDownToTheCurrentFolderThenItsSubFolders) {
-    TemporaryFolder folder;
+TEST_F(DirectoryListBoxTest, ShowsThePathFromTheVolumeRootDownToTheCurrentFolderThenItsSubFolders) {
     folder.makeFolder("inner");
     std::filesystem::current_path(folder.path() + "/inner");
     for (const char* name : {"b", "A", "c", ".hidden"}) {
         folder.makeFolder(std::string("inner/") + name);
     }
     folder.writeFile("inner/file", "");
+    folder.writeFile("inner/clip.mpg", "");
     ASSERT_EQ(::symlink("c", "link"), 0);
     ASSERT_EQ(::symlink("file", "file-link"), 0);
+    ASSERT_EQ(::symlink("missing", "dangling"), 0);
+    ASSERT_EQ(::symlink("loop-b", "loop-a"), 0);
+    ASSERT_EQ(::symlink("loop-a", "loop-b"), 0);
+    ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+    Start();
 
-    toolkit::TDirectoryListBox folders(nullptr);
-    EXPECT_EQ(folders.Directory(), folder.path() + "/inner");
-
-    std::vector<std::string> expected{"/"};
-    for (const auto& part : std::filesystem::path(folder.path() + "/inner").relative_path()) {
-        expected.push_back(part.string());
-    }
-    const int current = static_cast<int>(expected.size()) - 1;
-    for (const char* name : {"A", "b", "c", "link"}) {
-        expected.push_back(name);
-    }
-    EXPECT_EQ(toolkit_testing::Entries(*folders.Items()), expected);
-    EXPECT_EQ(folders.ItemIndex(), current);
-    for (int row = 0; row < folders.count(); ++row) {
-        EXPECT_EQ(folders.item(row)->data(toolkit::IndentRole).toInt(), std::min(row, current + 1))
+    const std::string inner = folder.path() + "/inner";
+    EXPECT_EQ(list->Directory(), inner);
+    const Names path = PathEntries(inner);
+    EXPECT_EQ(Entries(*list->Items()), Concatenated(path, {"A", "b", "c", "link"}));
+    const int current = static_cast<int>(path.size()) - 1;
+    EXPECT_EQ(list->ItemIndex(), current);
+    for (int row = 0; row < list->count(); ++row) {
+        EXPECT_EQ(list->item(row)->data(toolkit::IndentRole).toInt(), std::min(row, current + 1))
             << "row " << row;
     }
+    EXPECT_EQ(list->item(0)->text().toStdString(), VolumeOf(inner));
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DirectoryListBoxTest, AClickOrTheArrowKeysOnlyMoveTheHighlight) {
+    folder.makeFolder("a");
+    folder.makeFolder("b");
+    Start();
+    const int current = list->ItemIndex();
+    toolkit_testing::ClickRow(*list, Row("a"));
+    EXPECT_EQ(list->ItemIndex(), Row("a"));
+    QTest::keyClick(list.get(), Qt::Key_Down);
+    EXPECT_EQ(list->ItemIndex(), Row("b"));
+    QTest::keyClick(list.get(), Qt::Key_Up);
+    QTest::keyClick(list.get(), Qt::Key_Up);
+    EXPECT_EQ(list->ItemIndex(), current);
+    QTest::keyClick(list.get(), Qt::Key_Up);
+    EXPECT_EQ(list->ItemIndex(), current - 1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(list->Directory(), folder.path());
+    EXPECT_EQ(CurrentDirectory(), folder.path());
+}
+
+TEST_F(DirectoryListBoxTest, ADoubleClickOpensASubFolderAndTheCurrentFolderIsHighlightedAgain) {
+    folder.makeFolder("clips/2024");
+    folder.makeFolder("clips/2023");
+    folder.makeFolder("other");
+    Start();
+    DoubleClick(Row("clips"));
+    EXPECT_EQ(changes, 1);
+    ExpectOn(folder.path() + "/clips");
+    EXPECT_EQ(Entries(*list->Items()),
+              Concatenated(PathEntries(folder.path() + "/clips"), {"2023", "2024"}));
+}
+
+TEST_F(DirectoryListBoxTest, EnterOpensTheHighlightedEntryUpOrDown) {
+    folder.makeFolder("clips/2024");
+    std::filesystem::current_path(folder.path() + "/clips");
+    Start();
+    QTest::keyClick(list.get(), Qt::Key_Down);
+    ASSERT_EQ(list->ItemIndex(), Row("2024"));
+    QTest::keyClick(list.get(), Qt::Key_Return);
+    EXPECT_EQ(changes, 1);
+    ExpectOn(folder.path() + "/clips/2024");
+
+    // Two levels up, to the folder the test started in.
+    QTest::keyClick(list.get(), Qt::Key_Up);
+    QTest::keyClick(list.get(), Qt::Key_Up);
+    QTest::keyClick(list.get(), Qt::Key_Enter);
+    EXPECT_EQ(changes, 2);
+    ExpectOn(folder.path());
+    EXPECT_EQ(Entries(*list->Items()), Concatenated(PathEntries(folder.path()), {"clips"}));
+}
+
+TEST_F(DirectoryListBoxTest, OpeningTheCurrentFoldersOwnEntryDoesNothing) {
+    folder.makeFolder("sub");
+    Start();
+    const int current = list->ItemIndex();
+    folder.makeFolder("added-later");
+    DoubleClick(current);
+    QTest::keyClick(list.get(), Qt::Key_Return);
+    list->OpenEntry(current);
+    EXPECT_EQ(changes, 0);
+    // Not read again either: the folder made meanwhile is not listed.
+    EXPECT_EQ(Row("added-later"), -1);
+    ExpectOn(folder.path());
+}
+
+TEST_F(DirectoryListBoxTest, ALinkToAFolderOpensTheFolderItLeadsTo) {
+    folder.makeFolder("real/inside");
+    ASSERT_EQ(::symlink("real", "shortcut"), 0);
+    ASSERT_EQ(::symlink(".", "itself"), 0);
+    Start();
+    DoubleClick(Row("shortcut"));
+    ExpectOn(folder.path() + "/real");
+    EXPECT_EQ(Entries(*list->Items()),
+              Concatenated(PathEntries(folder.path() + "/real"), {"inside"}));
+    list->OpenEntry(Row("real") - 1);
+    DoubleClick(Row("itself"));
+    ExpectOn(folder.path());
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(DirectoryListBoxTest, NamesOfAnyBytesAreListedAndOpened) {
+    const Names odd{"-rf", "caf\xe9", "line\nbreak", "\xff\xfe", " lead and trail "};
+    for (const std::string& name : odd) {
+        folder.makeFolder(name);
+        folder.makeFolder(name + "/" + name);
+    }
+    Start();
+    for (const std::string& name : odd) {
+        SCOPED_TRACE(name);
+        ASSERT_GE(Row(name), 0);
+        list->OpenEntry(Row(name));
+        ExpectOn(folder.path() + "/" + name);
+        EXPECT_EQ(Entries(*list->Items()),
+                  Concatenated(PathEntries(folder.path() + "/" + name), {name}));
+        list->OpenEntry(list->ItemIndex() - 1);
+        ExpectOn(folder.path());
+    }
+    // A newline shows as its picture, so that every entry stays one line.
+    EXPECT_EQ(list->item(Row("line\nbreak"))->text(), QStringLiteral("line\u240Abreak"));
+}
+
+TEST_F(DirectoryListBoxTest, FoldersDeeperThanAnyPathTheSystemTakesAtOnce) {
+    const std::string level(200, 'd');
+    std::string deep = folder.path();
+    for (int depth = 0; depth < 25; ++depth) {  // about 5000 characters, made from inside
+        deep += "/" + level;
+        ASSERT_EQ(::mkdir(level.c_str(), 0755), 0);
+        ASSERT_EQ(::chdir(level.c_str()), 0);
+    }
+    ASSERT_EQ(::mkdir("bottom", 0755), 0);
+    Start();
+    ExpectOn(deep);
+    list->OpenEntry(Row("bottom"));
+    ExpectOn(deep + "/bottom");
+    list->OpenEntry(list->ItemIndex() - 2);
+    ExpectOn(deep.substr(0, deep.rfind('/')));
+    EXPECT_EQ(Entries(*list->Items()),
+              Concatenated(PathEntries(deep.substr(0, deep.rfind('/'))), {level}));
+}
+
+// Between the folder list's reading and the file list's, a link in the folder comes to lead to
+// a file instead of a folder, which leaves the folder itself untouched: the file list shows
+// what the one reading found.
+TEST_F(DirectoryListBoxTest, AChangeOfFolderIsReadOnceForBothLists) {
+    folder.makeFolder("clips");
+    folder.makeFolder("targets/x.mpg");
+    ASSERT_EQ(::symlink("../targets/x.mpg", "clips/link.mpg"), 0);
+    folder.writeFile("clips/plain.mpg", "");
+    Start();
+    toolkit::TFileListBox files(nullptr);
+    files.CreateWnd();
+    files.SetMask("*.mpg");
+    list->OnChange = [&](toolkit::TObject*) {
+        std::filesystem::remove(folder.path() + "/targets/x.mpg");
+        folder.writeFile("targets/x.mpg", "");
+        files.SetDirectory(list->Directory());
+    };
+    list->OpenEntry(Row("clips"));
+    EXPECT_EQ(Entries(*list->Items()),
+              Concatenated(PathEntries(folder.path() + "/clips"), {"link.mpg"}));
+    EXPECT_EQ(Entries(*files.Items()), (Names{"plain.mpg"}));
+    files.Update();
+    EXPECT_EQ(Entries(*files.Items()), (Names{"link.mpg", "plain.mpg"}));
+}
+
+struct OpenFailure {
+    const char* name;
+    int error;
+    const char* message;
+};
+
+void PrintTo(const OpenFailure& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DirectoryListBoxFailureTest : public DirectoryListBoxTest,
+                                    public ::testing::WithParamInterface<OpenFailure> {};
+
+// The error reaches the application's error box, and the list stays exactly as it was.
+TEST_P(DirectoryListBoxFailureTest, AFolderThatCannotBeEnteredChangesNothing) {
+    folder.makeFolder("locked");
+    folder.makeFolder("open");
+    Start();
+    const Names before = Entries(*list->Items());
+    {
+        RefusedFolder refused(folder.path() + "/locked", GetParam().error);
+        try {
+            list->OpenEntry(Row("locked"));
+            ADD_FAILURE() << "no error";
+        } catch (const toolkit::EInOutError& error) {
+            EXPECT_EQ(error.Message(), GetParam().message);
+        }
+        ExpectOn(folder.path());
+        EXPECT_EQ(Entries(*list->Items()), before);
+
+        // Opened by the user, the error is shown in the box and the program goes on.
+        toolkit_testing::ClickRow(*list, Row("locked"));
+        testing_support::ModalBox box(QStringLiteral("OK"));
+        QTest::keyClick(list.get(), Qt::Key_Return);
+        ASSERT_TRUE(box.seen().shown);
+        EXPECT_EQ(box.seen().text.toStdString(), toolkit::ErrorBoxText(GetParam().message));
+        EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(list->Directory(), folder.path());
+        EXPECT_EQ(CurrentDirectory(), folder.path());
+    }
+    list->OpenEntry(Row("open"));
+    ExpectOn(folder.path() + "/open");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, DirectoryListBoxFailureTest,
+    ::testing::Values(OpenFailure{"AccessDenied", EACCES, "File access denied"},
+                      OpenFailure{"NotPermitted", EPERM, "File access denied"},
+                      OpenFailure{"Removed", ENOENT, "File not found"},
+                      OpenFailure{"NoLongerAFolder", ENOTDIR, "Invalid filename"},
+                      OpenFailure{"LinkLoop", ELOOP, "Invalid filename"},
+                      OpenFailure{"TooManyOpenFiles", EMFILE, "Too many open files"},
+                      OpenFailure{"NotReady", EIO, "I/O error 21"},
+                      OpenFailure{"StaleNetworkFolder", ESTALE, "I/O error 21"},
+                      OpenFailure{"TimedOut", ETIMEDOUT, "I/O error 110"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DirectoryListBoxTest, AFolderWithoutTheRightToEnterItIsRefused) {
+    ASSERT_TRUE(browsing_testing::WithoutRootRights::Works());
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    folder.makeFolder("locked");
+    ASSERT_EQ(::chmod("locked", 0700), 0);
+    Start();
+    browsing_testing::WithoutRootRights user;
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod("locked", 0), 0);
+    }
+    try {
+        list->OpenEntry(Row("locked"));
+        ADD_FAILURE() << "no error";
+    } catch (const toolkit::EInOutError& error) {
+        EXPECT_EQ(error.Message(), "File access denied");
+    }
+    ExpectOn(folder.path());
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DirectoryListBoxTest, TheCurrentFolderRemovedWhileShown) {
+    folder.makeFolder("shown/sub");
+    std::filesystem::current_path(folder.path() + "/shown");
+    Start();
+    const int subRow = Row("sub");
+    std::filesystem::remove_all(folder.path() + "/shown");
+    try {
+        list->OpenEntry(subRow);
+        ADD_FAILURE() << "no error";
+    } catch (const toolkit::EInOutError& error) {
+        EXPECT_EQ(error.Message(), "File not found");
+    }
+    EXPECT_EQ(list->Directory(), folder.path() + "/shown");
+    EXPECT_EQ(changes, 0);
+    // Its parent is still there to go to.
+    list->OpenEntry(list->ItemIndex() - 1);
+    ExpectOn(folder.path());
+    EXPECT_EQ(Entries(*list->Items()), PathEntries(folder.path()));
 }
 
 }  // namespace
