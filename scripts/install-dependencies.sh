@@ -26,6 +26,14 @@ packages=(
     xdg-utils
     # The project's code style.
     clang-format
+    # Checking the installed application and its Debian package: the desktop entry and AppStream
+    # validators, CPack's dependency finder (dpkg-shlibdeps), Debian's policy checker, and the X
+    # tools that find the started program's window.
+    desktop-file-utils
+    appstream
+    dpkg-dev
+    lintian
+    x11-utils
 )
 
 if [[ ${EUID} -ne 0 ]]; then

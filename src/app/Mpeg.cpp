@@ -38,6 +38,7 @@ TForm1::TForm1() {
     Place(Label2, 304, 18, 35, 16);
 
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setAccessibleName(QStringLiteral("Files in this folder"));
     FileListBox1->SetItemHeight(Scaled(16));
     Place(FileListBox1, 152, 8, 145, 201);
 
@@ -47,6 +48,7 @@ TForm1::TForm1() {
     Place(Button1, 368, 217, 75, 25);
 
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Files to join"));
     ListBox1->SetItemHeight(Scaled(16));
     Place(ListBox1, 344, 35, 121, 129);
 
@@ -56,24 +58,33 @@ TForm1::TForm1() {
     Place(Button2, 344, 192, 60, 25);
 
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
+    // On Linux, Qt gives a pick-only combo box its entry as name; the description says what it is.
+    DriveComboBox1->setAccessibleDescription(QStringLiteral("Drive"));
     Place(DriveComboBox1, 8, 8, 137, 22);
 
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
     DirectoryListBox1->SetItemHeight(Scaled(16));
     Place(DirectoryListBox1, 8, 40, 137, 201);
 
     FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
+    FilterComboBox1->setAccessibleName(QStringLiteral("File type"));
+    FilterComboBox1->setAccessibleDescription(QStringLiteral("File type"));
     Place(FilterComboBox1, 152, 216, 145, 24);
 
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setText(QStringLiteral("-->"));
+    Button3->setAccessibleName(QStringLiteral("Add to the join list"));
     Place(Button3, 304, 72, 33, 25);
 
     Button4->setObjectName(QStringLiteral("Button4"));
     Button4->setText(QStringLiteral("<--"));
+    Button4->setAccessibleName(QStringLiteral("Remove from the join list"));
     Place(Button4, 304, 96, 33, 25);
 
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setAccessibleName(QStringLiteral("Destination name"));
     Place(Edit1, 344, 8, 121, 24);
 
     Button5->setObjectName(QStringLiteral("Button5"));
@@ -82,6 +93,7 @@ TForm1::TForm1() {
     Place(Button5, 404, 192, 60, 25);
 
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setAccessibleName(QStringLiteral("Join progress"));
     ProgressBar1->SetMin(0);
     ProgressBar1->SetMax(100);
     Place(ProgressBar1, 344, 168, 121, 20);

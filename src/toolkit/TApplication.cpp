@@ -47,6 +47,11 @@ TApplication::TApplication()
     Application = this;
     title_ =
         ApplicationTitle(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    // The title also names the program to the desktop: Qt makes the X11 window class of the
+    // application name, and the Wayland app id of the desktop file name, and the desktop
+    // matches either against the installed desktop entry to give the window its task bar entry.
+    QCoreApplication::setApplicationName(QString::fromLocal8Bit(title_));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillect.Quillect"));
     const QIcon icon(QStringLiteral(":/MAINICON"));
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Installs Quillect under a fresh prefix with `cmake --install`, as a user or a distribution
+# does, and checks that the desktop can find it there, show it with its icon, start it and
+# match its window to its entry.
+# Usage: installed-tree.sh BUILD_DIR SOURCE_DIR APP_ID BUILT_ICON
+set -euo pipefail
+
+build=$1 source=$2 id=$3 built_icon=$4
+work=$(mktemp -d)
+trap 'stop_display; rm -rf "${work}"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/started-window.sh"
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+prefix=${work}/prefix
+cmake --install "${build}" --prefix "${prefix}" >"${work}/install.log"
+
+desktop=${prefix}/share/applications/${id}.desktop
+icon=${prefix}/share/icons/hicolor/48x48/apps/${id}.png
+metainfo=${prefix}/share/metainfo/${id}.metainfo.xml
+for file in "${desktop}" "${icon}" "${metainfo}" "${prefix}/share/man/man1/quillect.1.gz" \
+    "${prefix}/share/doc/quillect/copyright"; do
+    [[ -f ${file} ]] || fail "not installed: ${file#"${prefix}"/}"
+done
+[[ -x ${prefix}/bin/quillect ]] || fail "not installed as a program: bin/quillect"
+((failures == 0)) || exit 1
+
+desktop-file-validate "${desktop}" || fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net --explain "${metainfo}" ||
+    fail "appstreamcli rejects the AppStream metadata"
+
+# One key of the desktop entry's main group.
+entry() {
+    sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$1=//p}" "${desktop}"
+}
+[[ $(entry Type) == Application ]] || fail "Type is not Application"
+[[ $(entry Name) == Quillect ]] || fail "Name is '$(entry Name)'"
+[[ $(entry GenericName) == *MPEG* && $(entry Comment) == *MPEG* ]] ||
+    fail "GenericName and Comment do not say what it joins"
+[[ $(entry Terminal) == false ]] || fail "Terminal is not false"
+[[ ";$(entry Categories)" == *";AudioVideo;"* && ";$(entry Categories)" == *";Video;"* ]] ||
+    fail "Categories '$(entry Categories)' are not video software"
+# The menu starts the program found on PATH under the installed name, and asks nothing of it.
+[[ $(entry Exec) == quillect ]] || fail "Exec is '$(entry Exec)'"
+[[ $(entry Icon) == "${id}" ]] || fail "Icon '$(entry Icon)' is not the installed icon's name"
+
+# The theme icon is the picture the build made from the window's icon (compared pixel by pixel
+# by the icon test).
+cmp -s "${icon}" "${built_icon}" || fail "the installed icon is not the one the build made"
+
+# AppStream: the component names the entry it launches, and the screenshot is the README's.
+tag() {
+    sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "${metainfo}"
+}
+[[ $(tag id) == "${id}" ]] || fail "component id '$(tag id)' is not ${id}"
+[[ $(tag launchable) == "${id}.desktop" ]] ||
+    fail "launchable '$(tag launchable)' is not the installed desktop entry"
+[[ -n $(tag summary) ]] || fail "no summary"
+grep -q '<description>' "${metainfo}" || fail "no description"
+grep -q '<content_rating type="oars-1.1"' "${metainfo}" || fail "no content rating"
+readme_screenshot=$(sed -n 's/^!\[[^]]*\](\([^)]*\)).*/\1/p' "${source}/README.md" | head -n1)
+screenshot=$(tag image)
+[[ -n ${readme_screenshot} && ${screenshot} == https://*/"${readme_screenshot}" ]] ||
+    fail "screenshot '${screenshot}' is not the README's ${readme_screenshot}"
+
+# Started from the installed tree, the program shows its window, and the window's class is the
+# entry's StartupWMClass, so the desktop puts the window under the entry's name and icon.
+start_display
+folder=${work}/home
+mkdir "${folder}"
+start_program "${prefix}/bin/quillect" "${folder}" Quillect
+mapfile -t class < <(window_class "${window_id}")
+[[ ${class[1]:-} == "$(entry StartupWMClass)" ]] ||
+    fail "window class '${class[*]}' does not match StartupWMClass '$(entry StartupWMClass)'"
+[[ ${class[0]:-} == quillect ]] || fail "window instance name is '${class[0]:-}'"
+end_program || fail "the installed program did not run until told to end"
+
+((failures == 0))
