@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Median.h"
 #include "app/Mpeg.h"
 #include "os/DirectorySearch.h"
 #include "toolkit/TApplication.h"
@@ -36,12 +37,6 @@ using Clock = std::chrono::steady_clock;
 
 double milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void makeFolder() {

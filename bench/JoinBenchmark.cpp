@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Median.h"
 #include "app/Mpeg.h"
 #include "support/ModalBox.h"
 #include "toolkit/TApplication.h"
@@ -33,12 +34,6 @@ const std::vector<std::string> inputs{"in1.mpg", "in2.mpg", "in3.mpg", "in4.mpg"
 
 double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void makeInputs() {

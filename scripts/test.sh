@@ -29,9 +29,12 @@ build_and_test() {
     fi
 }
 
-build_and_test build RelWithDebInfo -DQUILLECT_SANITIZE=OFF
+# Full debug information costs much of the build's time and no test reads it: the plain tree
+# is built without it, the sanitized one with line tables only, enough for their stack traces.
+build_and_test build RelWithDebInfo -DQUILLECT_SANITIZE=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG"
 # Unoptimised: instrumented code compiles two to three times faster so, and the checks see
 # every access the source makes.
-build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON
+build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON "-DCMAKE_CXX_FLAGS_DEBUG=-g1"
 
 exit "${status}"

@@ -9,12 +9,6 @@ work=$(mktemp -d)
 trap 'stop_display; rm -rf "${work}"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/started-window.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
 if ! cpack --config "${build}/CPackConfig.cmake" -G DEB -B "${work}/out" >"${work}/cpack.log"; then
     cat "${work}/cpack.log" >&2
     exit 1

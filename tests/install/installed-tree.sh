@@ -10,12 +10,6 @@ work=$(mktemp -d)
 trap 'stop_display; rm -rf "${work}"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/started-window.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
 prefix=${work}/prefix
 cmake --install "${build}" --prefix "${prefix}" >"${work}/install.log"
 

@@ -2,6 +2,13 @@
 # its own, and checks that it shows its window and keeps running until it is told to end.
 # Source it; it needs `work`, a folder of the calling test that it may write in.
 
+# Counts a failed check and says which; the test ends with the count as its verdict.
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
 # Retries a command until it succeeds, for at most $1 seconds.
 wait_for() {
     local seconds=$1
