@@ -69,7 +69,7 @@ void TForm1::AnimateProgress(short count) {
 }
 
 void TForm1::Button2Click(TObject*) {
-    const std::string destination = Edit1->Text();
+    const std::string destination = Edit1->TextBytes();
     const std::string outputName = destination + ".mpg";
     if (destination.empty()) {
         return;
@@ -120,7 +120,7 @@ void TForm1::Button2Click(TObject*) {
     }
     bar.Complete();
 
-    FileListBox1->Update();
+    FileListBox1->RereadFolder();
     if (toolkit::MessageDlg("Files Merged as " + outputName + ". View Result?",
                             toolkit::TMsgDlgType::mtConfirmation, toolkit::mbYes | toolkit::mbNo,
                             0) == toolkit::mrYes) {

@@ -7,7 +7,7 @@ void TForm1::Button3Click(TObject*) {
     if (selected != -1) {
         ListBox1->Items()->Add(FileListBox1->Items()->Strings(selected));
     }
-    if (!Edit1->Text().empty()) {
+    if (!Edit1->TextBytes().empty()) {
         Button2->setEnabled(true);
     }
 }
@@ -20,10 +20,10 @@ void TForm1::Button4Click(TObject*) {
 }
 
 void TForm1::Edit1Change(TObject*) {
-    if (Edit1->Text().empty()) {
+    if (Edit1->TextBytes().empty()) {
         Button2->setEnabled(false);
     }
-    if (ListBox1->Items()->Count() > 0 && !Edit1->Text().empty()) {
+    if (ListBox1->Items()->Count() > 0 && !Edit1->TextBytes().empty()) {
         Button2->setEnabled(true);
     }
 }

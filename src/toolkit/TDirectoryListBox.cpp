@@ -9,7 +9,7 @@
 #include "os/EnterFolder.h"
 #include "os/FileApi.h"
 #include "os/SharedListing.h"
-#include "os/Volumes.h"
+#include "os/posix/Volumes.h"
 #include "toolkit/ByteText.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TDriveComboBox.h"

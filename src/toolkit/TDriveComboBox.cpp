@@ -3,7 +3,7 @@
 #include <set>
 
 #include "os/CurrentDirectory.h"
-#include "os/Volumes.h"
+#include "os/posix/Volumes.h"
 #include "toolkit/ByteText.h"
 
 namespace toolkit {

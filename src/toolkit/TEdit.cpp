@@ -12,7 +12,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] { RaiseEvent(OnChange, this); });
 }
 
-std::string TEdit::Text() const {
+std::string TEdit::TextBytes() const {
     return ToStdString(text().toLocal8Bit());
 }
 

@@ -14,8 +14,9 @@ class TEdit : public QLineEdit {
   public:
     explicit TEdit(QWidget* parent);
 
-    /// The text as bytes in the locale's encoding.
-    std::string Text() const;
+    /// The text as bytes in the locale's encoding. (Not named Text: QLineEdit::text() returns
+    /// the QString shown, and the two must not be taken for each other.)
+    std::string TextBytes() const;
 
     /// Raised after every change of the text by the user (typing, deleting, cutting, pasting,
     /// undo, redo); never when the program sets the text.

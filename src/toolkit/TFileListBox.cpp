@@ -44,7 +44,7 @@ void TFileListBox::SetMask(const std::string& mask) {
     Read(Reading::Fresh);
 }
 
-void TFileListBox::Update() {
+void TFileListBox::RereadFolder() {
     Read(Reading::Fresh);
 }
 

@@ -33,8 +33,9 @@ class TFileListBox : public TCustomListBox, public TWinControl {
     void SetMask(const std::string& mask);
 
     /// Reads the folder again with the mask in force. Throws EInOutError when the folder can no
-    /// longer be made current; the entries then stay as they were.
-    void Update();
+    /// longer be made current; the entries then stay as they were. (Not named Update: that is
+    /// QWidget::update(), which only repaints.)
+    void RereadFolder();
 
     /// Reads the list for the first time; until then every request to read only waits for it.
     void CreateWnd() override;

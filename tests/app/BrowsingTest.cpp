@@ -11,7 +11,7 @@
 
 #include "MainWindowFixture.h"
 #include "os/CurrentDirectory.h"
-#include "os/Volumes.h"
+#include "os/posix/Volumes.h"
 #include "toolkit/BrowsingTesting.h"
 #include "toolkit/ByteText.h"
 #include "toolkit/WidgetTesting.h"
@@ -465,7 +465,7 @@ TEST_F(Browsing, TheFolderShownRemovedWhileShown) {
     expectErrorBox(errorBoxFor([&] { openFolder("2024"); }), "File not found");
     // The refresh a join ends with.
     expectErrorBox(errorBoxFor([&] {
-                       toolkit::RaiseEvent([](TObject*) { Form1->FileListBox1->Update(); }, Form1);
+                       toolkit::RaiseEvent([](TObject*) { Form1->FileListBox1->RereadFolder(); }, Form1);
                    }),
                    "File not found");
     struct stat current {};

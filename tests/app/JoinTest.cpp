@@ -6,7 +6,7 @@
 #include <set>
 
 #include "MainWindowFixture.h"
-#include "os/Syscalls.h"
+#include "os/posix/Syscalls.h"
 
 using testing_support::ModalBox;
 using testing_support::ModalBoxSeen;

@@ -10,7 +10,7 @@
 #include "os/CurrentDirectory.h"
 #include "os/EnterFolder.h"
 #include "os/FileApi.h"
-#include "os/Syscalls.h"
+#include "os/posix/Syscalls.h"
 #include "support/TemporaryFolder.h"
 
 using testing_support::TemporaryFolder;

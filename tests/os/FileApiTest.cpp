@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "os/Syscalls.h"
+#include "os/posix/Syscalls.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;

@@ -9,7 +9,7 @@
 #include "os/DirectorySearch.h"
 #include "os/FileApi.h"
 #include "os/FileIdentity.h"
-#include "os/Syscalls.h"
+#include "os/posix/Syscalls.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;

@@ -8,7 +8,7 @@
 
 #include "BrowsingTesting.h"
 #include "WidgetTesting.h"
-#include "os/Volumes.h"
+#include "os/posix/Volumes.h"
 #include "support/ModalBox.h"
 #include "support/TemporaryFolder.h"
 #include "toolkit/Exception.h"
@@ -259,7 +259,7 @@ TEST_F(DirectoryListBoxTest, AChangeOfFolderIsReadOnceForBothLists) {
     EXPECT_EQ(Entries(*list->Items()),
               Concatenated(PathEntries(folder.path() + "/clips"), {"link.mpg"}));
     EXPECT_EQ(Entries(*files.Items()), (Names{"plain.mpg"}));
-    files.Update();
+    files.RereadFolder();
     EXPECT_EQ(Entries(*files.Items()), (Names{"link.mpg", "plain.mpg"}));
 }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "os/Syscalls.h"
-#include "os/Volumes.h"
+#include "os/posix/Syscalls.h"
+#include "os/posix/Volumes.h"
 
 namespace browsing_testing {
 

@@ -7,7 +7,7 @@
 
 #include "BrowsingTesting.h"
 #include "WidgetTesting.h"
-#include "os/Volumes.h"
+#include "os/posix/Volumes.h"
 #include "support/TemporaryFolder.h"
 #include "toolkit/ByteText.h"
 #include "toolkit/Exception.h"

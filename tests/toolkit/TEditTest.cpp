@@ -50,11 +50,11 @@ TEST_P(EditChangeTest, OnChangeFollowsEachChangeByTheUserOnly) {
     edit.OnChange = [&](toolkit::TObject* sender) {
         ++changes;
         EXPECT_EQ(sender, &edit);
-        seen = edit.Text();
+        seen = edit.TextBytes();
     };
     c.act(edit);
     EXPECT_EQ(changes, c.changes);
-    EXPECT_EQ(edit.Text(), c.text);
+    EXPECT_EQ(edit.TextBytes(), c.text);
     if (c.changes > 0) {
         EXPECT_EQ(seen, c.text) << "OnChange ran before the text changed";
     }
@@ -114,10 +114,10 @@ TEST(Edit, TextHasNoLengthLimit) {
     TEdit edit(nullptr);
     const std::string longText(100000, 'x');
     edit.setText(QString::fromStdString(longText));
-    EXPECT_EQ(edit.Text(), longText);
+    EXPECT_EQ(edit.TextBytes(), longText);
     edit.setCursorPosition(static_cast<int>(longText.size()));
     QTest::keyClick(&edit, Qt::Key_Y);
-    EXPECT_EQ(edit.Text().size(), longText.size() + 1);
+    EXPECT_EQ(edit.TextBytes().size(), longText.size() + 1);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(FileListBoxTest, ListsMatchingRegularFilesOnlyByTheirStoredNamesSortedIgn
     ASSERT_EQ(::symlink("ba.mpg", "link.mpg"), 0);
     ASSERT_EQ(::symlink("missing.mpg", "dangling.mpg"), 0);
     ASSERT_EQ(::symlink("x.mpg", "folder-link.mpg"), 0);
-    list.Update();
+    list.RereadFolder();
     EXPECT_EQ(Listed(), (Names{"-rf.mpg", "ba.mpg", "Bb.mpg", "bc.mpg", "caf\xe9.mpg", "CLIP.MPG",
                                "link.mpg", "movie.mpeg", "read-only.mpg", "\xff\xfe.mpg"}));
     EXPECT_EQ(list.item(3)->text(), "bc.mpg");
@@ -83,19 +83,19 @@ TEST_F(FileListBoxTest, NamesThatShowAlikeStandInTheOrderOfTheirBytes) {
     for (const char* name : {"a.mpg", "A.mpg", "b\xfe.mpg", "b\xff.mpg", "B.mpg"}) {
         folder.writeFile(name, "");
     }
-    list.Update();
+    list.RereadFolder();
     EXPECT_EQ(Listed(), (Names{"A.mpg", "a.mpg", "B.mpg", "b\xfe.mpg", "b\xff.mpg"}));
 }
 
 TEST_F(FileListBoxTest, AFolderWithoutMatchesGivesAnEmptyList) {
     folder.writeFile("clip.avi", "");
-    list.Update();
+    list.RereadFolder();
     EXPECT_EQ(list.Items()->Count(), 0);
 }
 
 TEST_F(FileListBoxTest, SettingTheSameMaskReadsNothing) {
     folder.writeFile("first.mpg", "");
-    list.Update();
+    list.RereadFolder();
     folder.writeFile("later.mpg", "");
     list.SetMask("*.mpg;*.mpeg");
     EXPECT_EQ(Listed(), (Names{"first.mpg"}));
@@ -109,11 +109,11 @@ TEST_F(FileListBoxTest, SettingTheSameMaskReadsNothing) {
 
 TEST_F(FileListBoxTest, UpdateReadsAgainMakesTheFolderCurrentAndClearsTheSelection) {
     folder.writeFile("b.mpg", "");
-    list.Update();
+    list.RereadFolder();
     list.SetItemIndex(0);
     folder.writeFile("a.mpg", "");
     ASSERT_EQ(::chdir("/"), 0);
-    list.Update();
+    list.RereadFolder();
     EXPECT_EQ(Listed(), (Names{"a.mpg", "b.mpg"}));
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(CurrentDirectory(), folder.path());
@@ -173,7 +173,7 @@ class FileListBoxFailureTest : public FileListBoxTest,
 TEST_P(FileListBoxFailureTest, AFolderThatCannotBeEnteredLeavesEverythingAsItWas) {
     folder.writeFile("clip.mpg", "");
     folder.writeFile("plain-file", "");
-    list.Update();
+    list.RereadFolder();
     list.SetItemIndex(0);
     try {
         list.SetDirectory(GetParam().path);
@@ -202,7 +202,7 @@ TEST_F(FileListBoxTest, ARefreshOfAFolderThatIsGoneKeepsTheEntries) {
     ASSERT_EQ(::chdir(folder.path().c_str()), 0);
     std::filesystem::remove_all(folder.path() + "/media");
     try {
-        list.Update();
+        list.RereadFolder();
         ADD_FAILURE() << "no error";
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.Message(), "File not found");
@@ -218,7 +218,7 @@ TEST(FileListBox, ReadsNothingBeforeItsWindowIsCreated) {
     TFileListBox list(nullptr);
     list.SetMask("*.mpg");
     ASSERT_EQ(::chdir("/"), 0);
-    list.Update();
+    list.RereadFolder();
     EXPECT_EQ(list.Items()->Count(), 0);
     EXPECT_EQ(CurrentDirectory(), "/");
     list.CreateWnd();

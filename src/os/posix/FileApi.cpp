@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "os/CurrentDirectory.h"
-#include "os/Syscalls.h"
+#include "os/posix/Syscalls.h"
 
 namespace os {
 

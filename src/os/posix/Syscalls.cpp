@@ -1,4 +1,4 @@
-#include "os/Syscalls.h"
+#include "os/posix/Syscalls.h"
 
 #include <unistd.h>
 

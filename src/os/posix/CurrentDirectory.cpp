@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "os/FileApi.h"
-#include "os/Syscalls.h"
+#include "os/posix/Syscalls.h"
 
 namespace os {
 

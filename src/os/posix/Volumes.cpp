@@ -1,4 +1,4 @@
-#include "os/Volumes.h"
+#include "os/posix/Volumes.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "os/Syscalls.h"
+#include "os/posix/Syscalls.h"
 
 namespace os {
 
