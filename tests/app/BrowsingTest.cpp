@@ -465,7 +465,8 @@ TEST_F(Browsing, TheFolderShownRemovedWhileShown) {
     expectErrorBox(errorBoxFor([&] { openFolder("2024"); }), "File not found");
     // The refresh a join ends with.
     expectErrorBox(errorBoxFor([&] {
-                       toolkit::RaiseEvent([](TObject*) { Form1->FileListBox1->RereadFolder(); }, Form1);
+                       toolkit::RaiseEvent([](TObject*) { Form1->FileListBox1->RereadFolder(); },
+                                           Form1);
                    }),
                    "File not found");
     struct stat current {};
