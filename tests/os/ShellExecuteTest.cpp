@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "os/posix/FileUrl.h"
 #include "support/OpenedUrls.h"
 #include "support/TemporaryFolder.h"
 

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 
 #include "os/FileApi.h"
+#include "os/posix/FileUrl.h"
 
 namespace os {
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QUrl>
+#include <string>
+
+namespace os {
+
+/// The file URL of `path`: resolved against the current directory when relative, with every
+/// byte of the name kept, so that no name can be read as an option or a web address.
+QUrl FileUrlForPath(const std::string& path);
+
+}  // namespace os
