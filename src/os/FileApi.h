@@ -9,7 +9,8 @@
 // reading with read sharing a shared lock. Other programs see the locks only if they take them.
 //
 // Handles read ahead and write behind in blocks of a fixed size, as an operating system's cache
-// would; a failed write-behind is reported by the WriteFile or CloseHandle call that flushes it.
+// would, possibly on a thread of their own while the caller goes on. A failed write-behind is
+// reported by a later WriteFile or by CloseHandle, and nothing more is written after it.
 
 #include <cstdint>
 #include <string>
@@ -49,11 +50,12 @@ HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
 int ReadFile(HANDLE file, void* buffer, int count);
 
 /// Writes all `count` bytes or fails. Returns false on failure, including a failure of an
-/// earlier write-behind, and on an invalid handle.
+/// earlier write-behind once it is known, and on an invalid handle.
 bool WriteFile(HANDLE file, const void* buffer, int count);
 
-/// Flushes what is written behind and closes. Returns false when the flush or the close failed;
-/// the handle is released either way. Closing INVALID_HANDLE_VALUE does nothing and returns false.
+/// Waits until everything written behind is written, and closes. Returns false when the flush or
+/// the close failed; the handle is released either way. Closing INVALID_HANDLE_VALUE does nothing
+/// and returns false.
 bool CloseHandle(HANDLE file);
 
 /// The full path of `fileName` against the current directory; does not test that it exists.

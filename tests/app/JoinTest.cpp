@@ -354,10 +354,18 @@ void removeFile(testing_support::TemporaryFolder&, const char* name) {
     ::unlink(name);
 }
 
-void fillTheDisk() {
-    os::syscalls().write = [](int, const void*, size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
+// Leaves room for `bytes` more on the disk.
+void fillTheDiskAfter(size_t bytes) {
+    static size_t room;
+    room = bytes;
+    os::syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t n = ::write(fd, buffer, std::min(count, room));
+        room -= static_cast<size_t>(std::max<ssize_t>(n, 0));
+        return n;
     };
 }
 
@@ -405,14 +413,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"disk_full",
                     "out",
                     {"a.mpg", "b.mpg"},
-                    [](auto&) { fillTheDisk(); },
+                    [](auto&) { fillTheDiskAfter(0); },
                     "Cannot write \"out.mpg\": No space left on device."},
         // More than is written behind: the failure ends the join before the next entry.
-        FailureCase{"disk_full_before_an_entry_that_cannot_be_opened",
+        FailureCase{"disk_fills_before_an_entry_that_cannot_be_opened",
                     "out",
                     {"big.mpg", "b.mpg"},
                     [](auto& f) {
-                        fillTheDisk();
+                        fillTheDiskAfter(os::FileBlockSize + 1000);
                         removeFile(f, "b.mpg");
                     },
                     "Cannot write \"out.mpg\": No space left on device."},

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "os/posix/Syscalls.h"
+#include "os/posix/WriteBehind.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;
@@ -70,9 +74,13 @@ TEST_P(FileRoundTrip, WrittenBytesReadBackExactlyThroughTheBlocks) {
     EXPECT_TRUE(CloseHandle(in));
 }
 
+constexpr size_t ring = WriteBehind::BlockCount * size_t{FileBlockSize};
+
+// Around the sizes of a request, of a block and of the whole ring written behind.
 INSTANTIATE_TEST_SUITE_P(Sizes, FileRoundTrip,
                          ::testing::Values(0, 1, 8191, 8192, 8193, FileBlockSize - 1, FileBlockSize,
-                                           FileBlockSize + 1, 3 * FileBlockSize + 8192 + 5));
+                                           FileBlockSize + 1, 3 * FileBlockSize + 8192 + 5,
+                                           ring - 1, ring, ring + 1, 3 * ring + 8192 + 5));
 
 TEST(FileApi, LargeRequestsBypassTheBlockAndMixWithSmallOnes) {
     TemporaryFolder folder;
@@ -235,34 +243,170 @@ TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
     CloseHandle(in);
 }
 
+namespace {
+
+// A disk with room for `room` more bytes; counts the writes it refuses.
+struct FillingDisk {
+    static inline size_t room;
+    static inline int refused;
+
+    explicit FillingDisk(size_t bytes) {
+        room = bytes;
+        refused = 0;
+        syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+            if (room == 0) {
+                ++refused;
+                errno = ENOSPC;
+                return -1;
+            }
+            const ssize_t n = ::write(fd, buffer, std::min(count, room));
+            room -= static_cast<size_t>(std::max<ssize_t>(n, 0));
+            return n;
+        };
+    }
+};
+
+// Writes `data` in the join's requests; returns how many bytes WriteFile took before it failed.
+size_t writeUntilRefused(HANDLE file, const std::string& data) {
+    for (size_t at = 0; at < data.size(); at += 8192) {
+        const int piece = static_cast<int>(std::min<size_t>(8192, data.size() - at));
+        if (!WriteFile(file, data.data() + at, piece)) {
+            return at;
+        }
+    }
+    return data.size();
+}
+
+}  // namespace
+
+TEST(FileApi, ADiskThatFillsInMidWriteStopsTheWritingAndIsReported) {
+    TemporaryFolder folder;
+    ScopedSyscalls restore;
+    const std::string data = patterned(3 * ring);
+    const size_t room = FileBlockSize + FileBlockSize / 2;
+    FillingDisk disk(room);
+    const HANDLE out = createForWriting("out.bin");
+    const size_t taken = writeUntilRefused(out, data);
+    const int writeError = GetLastError();
+    // The caller learns of it by the time the ring has gone round once more.
+    EXPECT_LT(taken, room + ring + FileBlockSize);
+    EXPECT_EQ(writeError, ENOSPC);
+    EXPECT_FALSE(WriteFile(out, data.data(), 8192));
+    EXPECT_EQ(GetLastError(), ENOSPC);
+    EXPECT_FALSE(CloseHandle(out));
+    EXPECT_EQ(GetLastError(), ENOSPC);
+    EXPECT_EQ(FillingDisk::refused, 1);  // nothing tried after the failure
+    EXPECT_EQ(folder.readFile("out.bin"), data.substr(0, room));
+}
+
 TEST(FileApi, AFullDiskReachesTheWriterThroughWriteOrClose) {
     TemporaryFolder folder;
     ScopedSyscalls restore;
-    syscalls().write = [](int, const void*, size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
-    };
-    const std::string data = patterned(100);
+    FillingDisk disk(0);
+    const std::string data = patterned(ring + FileBlockSize);
 
-    // Small writes wait behind: the close reports the failure.
+    // Writes within one block wait behind: the close reports the failure.
     const HANDLE small = createForWriting("small.bin");
     EXPECT_TRUE(WriteFile(small, data.data(), 100));
     EXPECT_FALSE(CloseHandle(small));
     EXPECT_EQ(GetLastError(), ENOSPC);
 
-    // Enough to fill a block: the write itself reports it.
+    // More than the ring: a write reports it.
     const HANDLE large = createForWriting("large.bin");
-    const std::string block = patterned(FileBlockSize);
-    EXPECT_FALSE(WriteFile(large, block.data(), FileBlockSize));
+    EXPECT_LT(writeUntilRefused(large, data), data.size());
     EXPECT_EQ(GetLastError(), ENOSPC);
     CloseHandle(large);
 
     // A write that moves nothing counts as a full disk too, instead of looping for ever.
     syscalls().write = [](int, const void*, size_t) -> ssize_t { return 0; };
     const HANDLE zero = createForWriting("zero.bin");
-    EXPECT_FALSE(WriteFile(zero, block.data(), FileBlockSize));
+    EXPECT_LT(writeUntilRefused(zero, data), data.size());
     EXPECT_EQ(GetLastError(), ENOSPC);
     CloseHandle(zero);
+}
+
+TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) {
+    TemporaryFolder folder;
+    ScopedSyscalls restore;
+    static std::atomic<int> writes;
+    static std::atomic<bool> onTheCallersThread;
+    static std::thread::id caller;
+    writes = 0;
+    onTheCallersThread = false;
+    caller = std::this_thread::get_id();
+    syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+        onTheCallersThread = onTheCallersThread || std::this_thread::get_id() == caller;
+        if (++writes == 3) {
+            errno = EIO;
+            return -1;
+        }
+        return ::write(fd, buffer, count);
+    };
+    const std::string data = patterned(3 * ring);
+    const HANDLE out = createForWriting("out.bin");
+    EXPECT_LT(writeUntilRefused(out, data), data.size());
+    EXPECT_EQ(GetLastError(), EIO);
+    EXPECT_FALSE(CloseHandle(out));
+    EXPECT_EQ(GetLastError(), EIO);
+    EXPECT_FALSE(onTheCallersThread);
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(folder.readFile("out.bin"), data.substr(0, 2 * FileBlockSize));
+}
+
+namespace {
+
+// Holds every write back until it is opened, some time after it is told to.
+struct WriteGate {
+    static inline std::atomic<bool> open;
+
+    WriteGate() {
+        open = false;
+        syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+            open.wait(false);
+            return ::write(fd, buffer, count);
+        };
+    }
+
+    static std::thread openLater() {
+        return std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            open = true;
+            open.notify_all();
+        });
+    }
+};
+
+off_t sizeOf(const std::string& name) {
+    struct stat st {};
+    EXPECT_EQ(::stat(name.c_str(), &st), 0);
+    return st.st_size;
+}
+
+}  // namespace
+
+TEST(FileApi, ClosingAndReadingWaitForTheBlocksStillPending) {
+    TemporaryFolder folder;
+    ScopedSyscalls restore;
+    const std::string data = patterned(ring - FileBlockSize / 2);
+    for (const bool closing : {true, false}) {
+        SCOPED_TRACE(closing ? "closing" : "reading");
+        WriteGate gate;
+        const HANDLE out = createForWriting("out.bin");
+        ASSERT_EQ(writeUntilRefused(out, data), data.size());
+        EXPECT_EQ(sizeOf("out.bin"), 0);  // all of it still behind
+        std::thread opener = WriteGate::openLater();
+        if (closing) {
+            EXPECT_TRUE(CloseHandle(out));
+            EXPECT_EQ(sizeOf("out.bin"), static_cast<off_t>(data.size()));
+        } else {
+            char byte;
+            EXPECT_EQ(ReadFile(out, &byte, 1), 0);  // at the end of what was written
+            EXPECT_EQ(sizeOf("out.bin"), static_cast<off_t>(data.size()));
+            EXPECT_TRUE(CloseHandle(out));
+        }
+        opener.join();
+        EXPECT_EQ(folder.readFile("out.bin"), data);
+    }
 }
 
 TEST(FileApi, WritingAfterReadingLandsWhereTheReaderStands) {

@@ -15,6 +15,7 @@
 #include "os/CurrentDirectory.h"
 #include "os/posix/DescriptorHandle.h"
 #include "os/posix/Syscalls.h"
+#include "os/posix/WriteBehind.h"
 
 namespace os {
 
@@ -27,20 +28,20 @@ bool fail(int code) {
     return false;
 }
 
-// One open file: its descriptor and one block that serves as read-ahead or write-behind,
-// whichever the handle is doing; its size never changes, whatever is copied through it.
+// One open file: its descriptor, a block of read-ahead and, once it is written to, the ring it
+// writes behind through; their sizes never change, whatever is copied through them.
 struct OpenFile {
     int fd = -1;
-    std::unique_ptr<char[]> block;
-    int readStart = 0;  // unread read-ahead is block[readStart, readEnd)
+    std::unique_ptr<char[]> readBlock;
+    int readStart = 0;  // unread read-ahead is readBlock[readStart, readEnd)
     int readEnd = 0;
-    int pending = 0;  // written-behind bytes waiting in block[0, pending)
+    std::unique_ptr<WriteBehind> writeBehind;
 
-    char* Block() {
-        if (!block) {
-            block = std::make_unique<char[]>(FileBlockSize);
+    char* ReadBlock() {
+        if (!readBlock) {
+            readBlock = std::make_unique_for_overwrite<char[]>(FileBlockSize);
         }
-        return block.get();
+        return readBlock.get();
     }
 };
 
@@ -79,29 +80,16 @@ ssize_t readRetrying(int fd, char* buffer, size_t count) {
     return n;
 }
 
-// Writes everything or fails: short writes go on from where they stopped.
-bool writeAll(int fd, const char* data, size_t count) {
-    while (count > 0) {
-        const ssize_t n = syscalls().write(fd, data, count);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errno);
-        }
-        if (n == 0) {
-            return fail(ENOSPC);
-        }
-        data += n;
-        count -= static_cast<size_t>(n);
+// Once this succeeds, everything written is in the file. A failure stays with the handle.
+bool finishWriting(OpenFile& file) {
+    if (!file.writeBehind) {
+        return true;
     }
+    if (const int error = file.writeBehind->Finish()) {
+        return fail(error);
+    }
+    file.writeBehind.reset();
     return true;
-}
-
-bool flushWriteBehind(OpenFile& file) {
-    const int pending = file.pending;
-    file.pending = 0;
-    return pending == 0 || writeAll(file.fd, file.block.get(), static_cast<size_t>(pending));
 }
 
 // Gives unread read-ahead back to the file, so that a write lands where the caller expects.
@@ -223,7 +211,7 @@ int ReadFile(HANDLE handle, void* buffer, int count) {
         fail(EINVAL);
         return -1;
     }
-    if (file->pending > 0 && !flushWriteBehind(*file)) {
+    if (!finishWriting(*file)) {
         return -1;
     }
     char* out = static_cast<char*>(buffer);
@@ -237,7 +225,7 @@ int ReadFile(HANDLE handle, void* buffer, int count) {
             }
             return static_cast<int>(n);
         }
-        const ssize_t n = readRetrying(file->fd, file->Block(), FileBlockSize);
+        const ssize_t n = readRetrying(file->fd, file->ReadBlock(), FileBlockSize);
         if (n < 0) {
             fail(errno);
             return -1;
@@ -246,7 +234,7 @@ int ReadFile(HANDLE handle, void* buffer, int count) {
     }
     const int taken = std::min(count, file->readEnd - file->readStart);
     if (taken > 0) {
-        std::memcpy(out, file->block.get() + file->readStart, static_cast<size_t>(taken));
+        std::memcpy(out, file->readBlock.get() + file->readStart, static_cast<size_t>(taken));
         file->readStart += taken;
     }
     return taken;
@@ -263,16 +251,14 @@ bool WriteFile(HANDLE handle, const void* buffer, int count) {
     if (!dropReadAhead(*file)) {
         return false;
     }
-    const char* data = static_cast<const char*>(buffer);
-    if (file->pending + count > FileBlockSize && !flushWriteBehind(*file)) {
-        return false;
+    if (!file->writeBehind) {
+        file->writeBehind = std::make_unique<WriteBehind>(file->fd);
     }
-    if (count >= FileBlockSize) {
-        return writeAll(file->fd, data, static_cast<size_t>(count));
+    if (const int error = file->writeBehind->Write(static_cast<const char*>(buffer),
+                                                   static_cast<size_t>(count))) {
+        return fail(error);
     }
-    std::memcpy(file->Block() + file->pending, data, static_cast<size_t>(count));
-    file->pending += count;
-    return file->pending < FileBlockSize || flushWriteBehind(*file);
+    return true;
 }
 
 bool CloseHandle(HANDLE handle) {
@@ -280,8 +266,9 @@ bool CloseHandle(HANDLE handle) {
     if (file == nullptr) {
         return false;
     }
-    const bool flushed = flushWriteBehind(*file);
+    const bool flushed = finishWriting(*file);
     const int flushError = lastError;
+    file->writeBehind.reset();  // its worker ends before the descriptor does
     const bool closed = syscalls().close(file->fd) == 0 || errno == EINTR;
     const int closeError = errno;
     handleTable()[handle].reset();
