@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // The widgets are real but never need a display; listing the tests needs none either.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    toolkit::TApplication application;
+    toolkit::TApplication application({QUILLECT_PROGRAM_NAME, QUILLECT_APP_ID});
     return RUN_ALL_TESTS();
 }

@@ -253,7 +253,7 @@ TEST_F(DirectoryListBoxTest, AChangeOfFolderIsReadOnceForBothLists) {
     list->OnChange = [&](toolkit::TObject*) {
         std::filesystem::remove(folder.path() + "/targets/x.mpg");
         folder.writeFile("targets/x.mpg", "");
-        files.SetDirectory(list->Directory());
+        files.SetDirectory(list->Directory(), list->FreshReading());
     };
     list->OpenEntry(Row("clips"));
     EXPECT_EQ(Entries(*list->Items()),
@@ -261,6 +261,35 @@ TEST_F(DirectoryListBoxTest, AChangeOfFolderIsReadOnceForBothLists) {
     EXPECT_EQ(Entries(*files.Items()), (Names{"plain.mpg"}));
     files.RereadFolder();
     EXPECT_EQ(Entries(*files.Items()), (Names{"link.mpg", "plain.mpg"}));
+}
+
+// The reading is the change's own: once its notification is over, or for another folder, the
+// file list reads the folder as it is then.
+TEST_F(DirectoryListBoxTest, TheFreshReadingIsOfferedOnlyWhileItsChangeIsRaised) {
+    folder.makeFolder("clips");
+    folder.makeFolder("other");
+    folder.writeFile("other/o.mpg", "");
+    Start();
+    EXPECT_EQ(list->FreshReading(), nullptr);
+    const toolkit::FolderReading* offered = nullptr;
+    list->OnChange = [&](toolkit::TObject*) { offered = list->FreshReading(); };
+    list->OpenEntry(Row("clips"));
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->folder, folder.path() + "/clips");
+    EXPECT_EQ(list->FreshReading(), nullptr);
+
+    toolkit::TFileListBox files(nullptr);
+    files.CreateWnd();
+    files.SetMask("*.mpg");
+    folder.writeFile("clips/late.mpg", "");
+    const toolkit::FolderReading empty{folder.path() + "/clips", {}};
+    files.SetDirectory(folder.path() + "/other", &empty);  // of another folder: not taken
+    EXPECT_EQ(Entries(*files.Items()), (Names{"o.mpg"}));
+    files.SetDirectory(folder.path() + "/clips", &empty);
+    EXPECT_EQ(Entries(*files.Items()), Names{});
+    files.SetDirectory(folder.path() + "/other");
+    files.SetDirectory(folder.path() + "/clips");
+    EXPECT_EQ(Entries(*files.Items()), (Names{"late.mpg"}));
 }
 
 struct OpenFailure {

@@ -116,7 +116,7 @@ TEST(DriveComboBox, RaisesOnChangeWhenCreatedAndForEveryPickButNotWhenTheProgram
     EXPECT_EQ(seen,
               (std::vector<std::string>{start, folder.path() + "/usb", folder.path() + "/usb"}));
 
-    TDriveComboBox::ShowVolume(start);
+    drives.ShowDrive(start);
     EXPECT_EQ(drives.Drive(), start);
     EXPECT_EQ(seen.size(), 3u);
 }
@@ -136,7 +136,7 @@ TEST(DriveComboBox, ListsVolumesAgainWhenItDropsDown) {
     drives.hidePopup();
 }
 
-/// A folder list and the drive selectors beside it, with a volume of the test's own mounted on
+/// A folder list and the drive selector linked to it, with a volume of the test's own mounted on
 /// the sub-folder "usb" of a fresh folder that is the current directory.
 class ChangeOfDriveTest : public ::testing::Test {
   protected:
@@ -146,6 +146,7 @@ class ChangeOfDriveTest : public ::testing::Test {
         volumes.Mount(usb, "STICK", "vfat");
         std::filesystem::current_path(folder.path() + "/here");
         list = std::make_unique<TDirectoryListBox>(nullptr);
+        list->SetDriveComboBox(&drives);
         list->OnChange = [this](toolkit::TObject*) { ++changes; };
         start = list->Drive();
     }
@@ -236,7 +237,8 @@ TEST_F(ChangeOfDriveTest, AVolumeThatIsGoneOrNotReadyIsReportedAndChangesNothing
     ExpectOn(usb);
 }
 
-TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheDriveSelectorsToIt) {
+TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheLinkedDriveSelectorToIt) {
+    TDriveComboBox unlinked(nullptr);
     list->SetDrive(start);
     list->OpenEntry(static_cast<int>(list->ItemIndex()) - 1);
     ASSERT_EQ(list->Directory(), folder.path());
@@ -245,6 +247,7 @@ TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheDriveSelectorsToI
         static_cast<int>(std::find(entries.begin(), entries.end(), "usb") - entries.begin()));
     ExpectOn(usb);
     EXPECT_EQ(drives.Drive(), usb);
+    EXPECT_EQ(unlinked.Drive(), start);
     TDriveComboBox later(nullptr);
     EXPECT_EQ(later.Drive(), usb);
 }
