@@ -44,4 +44,15 @@ build_and_test build RelWithDebInfo -DQUILLECT_SANITIZE=OFF -DQUILLECT_WERROR=ON
 build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON -DQUILLECT_WERROR=ON \
     "-DCMAKE_CXX_FLAGS_DEBUG=-g1"
 
+# The Windows build and its tests under Wine, whenever Qt for Windows is at hand.
+if scripts/build-windows.sh --qt-at-hand; then
+    if ! scripts/build-windows.sh -DQUILLECT_WERROR=ON </dev/null || ! scripts/test-windows.sh; then
+        echo "test.sh: the Windows build or its tests failed" >&2
+        status=1
+    fi
+else
+    echo "test.sh: Windows tests skipped, no Qt for Windows at hand: scripts/build-windows.sh" \
+        "makes it (about 40 minutes, once)"
+fi
+
 exit "${status}"
