@@ -1,6 +1,7 @@
 #include "os/ReplacementFile.h"
 
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -84,6 +85,11 @@ bool CanBeReplaced(const std::wstring& path) {
 
 }  // namespace
 
+// The system has no unnamed files to write into: the temporary file has a name from the start,
+// and the hidden attribute.
+ReplacementFile::ReplacementFile(std::string temporaryPrefix)
+    : temporaryPrefix_(std::move(temporaryPrefix)) {}
+
 ReplacementFile::~ReplacementFile() {
     Close();
     if (!temporaryPath_.empty() && !committed_) {
@@ -115,7 +121,8 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     }
     const std::string folder = win32::ProgramPath(FolderOf(resolved));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = folder + ".quillect-" + win32::Utf8FromWide(RandomSuffix());
+        const std::string candidate =
+            folder + temporaryPrefix_ + win32::Utf8FromWide(RandomSuffix());
         handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_HIDDEN, noHandle);
         if (handle_ != noHandle) {

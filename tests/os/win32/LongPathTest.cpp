@@ -83,7 +83,7 @@ TEST(LongPaths, AReplacementFileInADeepFolderReplacesItsTarget) {
     const std::string deep = win32_testing::Utf8(MakeDeepFolders(folder, relative));
     folder.WriteFile(relative + L"\\out.mpg", "earlier");
     {
-        os::ReplacementFile output;
+        os::ReplacementFile output("quillect-");
         ASSERT_TRUE(output.Create(deep + "\\out.mpg"));
         EXPECT_TRUE(os::WriteFile(output.Handle(), "joined", 6));
         EXPECT_TRUE(output.Close());

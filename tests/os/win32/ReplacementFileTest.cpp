@@ -27,13 +27,14 @@ std::wstring OtherThan(const std::vector<std::wstring>& names, const std::wstrin
 TEST(ReplacementFile, WritesIntoAHiddenUnsharedFileBesideTheTargetUntilCommitted) {
     TestFolder folder;
     folder.WriteFile(L"out.mpg", "earlier", FILE_ATTRIBUTE_ARCHIVE);
-    os::ReplacementFile output;
+    os::ReplacementFile output("quillect-");
     ASSERT_TRUE(output.Create(folder.path() + "\\out.mpg"));
     ASSERT_TRUE(Write(output, "joined"));
 
     const std::vector<std::wstring> names = folder.Names();
     ASSERT_EQ(names.size(), 2u);
     const std::wstring temporary = OtherThan(names, L"out.mpg");
+    EXPECT_TRUE(temporary.starts_with(L"quillect-")) << "tells what left it";
     EXPECT_TRUE(AttributesOf(folder.LongPath(temporary)) & FILE_ATTRIBUTE_HIDDEN);
     const HANDLE other = ::CreateFileW(folder.LongPath(temporary).c_str(), GENERIC_READ,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -54,7 +55,7 @@ TEST(ReplacementFile, WritesIntoAHiddenUnsharedFileBesideTheTargetUntilCommitted
 TEST(ReplacementFile, ANewTargetIsAPlainVisibleFile) {
     TestFolder folder;
     {
-        os::ReplacementFile output;
+        os::ReplacementFile output("quillect-");
         ASSERT_TRUE(output.Create("new.mpg"));
         ASSERT_TRUE(Write(output, "joined"));
         ASSERT_TRUE(output.Close());
@@ -69,7 +70,7 @@ TEST(ReplacementFile, KeepsTheAttributesOfTheFileItReplaces) {
     TestFolder folder;
     folder.WriteFile(L"out.mpg", "earlier", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
     {
-        os::ReplacementFile output;
+        os::ReplacementFile output("quillect-");
         ASSERT_TRUE(output.Create("out.mpg"));
         ASSERT_TRUE(output.Close());
         ASSERT_TRUE(output.Commit());
@@ -83,7 +84,7 @@ TEST(ReplacementFile, AnAbandonedReplacementLeavesNothingBehind) {
     TestFolder folder;
     folder.WriteFile(L"out.mpg", "earlier");
     {
-        os::ReplacementFile output;
+        os::ReplacementFile output("quillect-");
         ASSERT_TRUE(output.Create("out.mpg"));
         ASSERT_TRUE(Write(output, "partial"));
     }
@@ -110,7 +111,7 @@ TEST(ReplacementFile, RefusesTargetsItCouldNotReplaceAndLeavesThemAlone) {
           Case{"in-use.mpg", ERROR_SHARING_VIOLATION}, Case{"NUL", ERROR_INVALID_NAME},
           Case{"missing\\out.mpg", ERROR_PATH_NOT_FOUND}}) {
         SCOPED_TRACE(c.target);
-        os::ReplacementFile output;
+        os::ReplacementFile output("quillect-");
         EXPECT_FALSE(output.Create(c.target));
         EXPECT_EQ(os::GetLastError(), static_cast<int>(c.error));
         EXPECT_FALSE(output.Commit());
