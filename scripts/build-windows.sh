@@ -68,10 +68,11 @@ packages=(
     googletest
     # The installer maker.
     nsis
-    # Running the Windows programs: Wine, on a virtual X display.
+    # Running the Windows programs: Wine, on a virtual X display, with the keyboard driven there.
     wine64
     xvfb
     xauth
+    xdotool
     xz-utils
 )
 missing=()
