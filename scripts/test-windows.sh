@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the test programs of the Windows build (build-windows/, which scripts/build-windows.sh
 # makes) under Wine: in a fresh Wine prefix each run, on a virtual X display of its own (Qt
-# makes windows even in tests, and Wine needs a display for them), with Qt's windows platform.
+# makes windows even in tests, and Wine needs a display for them), with Qt's windows platform,
+# then installs, starts and uninstalls the program.
 # Exits non-zero when any test fails.
 set -euo pipefail
 
@@ -32,7 +33,6 @@ export WINEPREFIX=${work}/prefix
 export WINEDEBUG=-all
 # Wine's first start would offer to install its .NET and web engines, which nothing here uses.
 export WINEDLLOVERRIDES="mscoree=;mshtml="
-export QT_QPA_PLATFORM=windows
 
 # Xvfb picks a free display and writes its number once it is ready.
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"${work}/display" 2>"${work}/xvfb.log" &
@@ -50,6 +50,9 @@ export DISPLAY=:$(cat "${work}/display")
 
 started=${SECONDS}
 "${wine}" wineboot --init </dev/null >"${work}/wineboot.log" 2>&1
+# Wine hands its programs none of the QT_ variables of the environment it runs in, so Qt's
+# platform is set in the prefix's own environment: the windows one, on the display above.
+"${wine}" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f </dev/null >/dev/null
 "${wineserver}" -w
 echo "test-windows.sh: fresh Wine prefix ready in $((SECONDS - started)) s"
 

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <vector>
 
 using toolkit::TForm;
 
@@ -40,8 +41,10 @@ QImage CapitalI(QFont font) {
 
 // Where the system has no font of the name asked for, its fallback may be a serif (under Wine it
 // was): a serif capital I stands on a foot wider than its stem, a sans-serif one is a plain bar.
-TEST(TForm, TheFormFontsAreSansSerif) {
+// The bold font's stem is the wider, whether the system has a bold face or draws one.
+TEST(TForm, TheFormFontsAreSansSerifTheBoldOneBold) {
     const TForm form;
+    std::vector<int> stems;
     for (const QFont& font : {form.font(), form.BoldFont()}) {
         SCOPED_TRACE(QFontInfo(font).family().toStdString());
         const QImage picture = CapitalI(font);
@@ -57,6 +60,7 @@ TEST(TForm, TheFormFontsAreSansSerif) {
         const int stem = InkWidth(picture, (top + bottom) / 2);
         EXPECT_LE(InkWidth(picture, bottom - 1), stem + 2);
         EXPECT_LE(InkWidth(picture, top + 1), stem + 2);
+        stems.push_back(stem);
     }
-    EXPECT_TRUE(QFontInfo(form.BoldFont()).bold());
+    EXPECT_GT(stems[1], stems[0] + 2);
 }
