@@ -4,7 +4,7 @@
 #include <functional>
 #include <iterator>
 
-#include "MainWindowFixture.h"
+#include "support/app/MainWindow.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 

@@ -1,6 +1,5 @@
-#include "MainWindowFixture.h"
-
-using testing_support::ModalBox;
+#include "support/app/MainWindow.h"
+#include "support/toolkit/ErrorBox.h"
 
 class JoinList : public MainWindow {
   protected:
@@ -108,12 +107,9 @@ TEST_F(JoinList, PlayWithoutASelectionReportsTheListIndexError) {
     selectJoinEntry(0);
     click(Form1->Button4);  // removes the selected entry; Play stays enabled
     ASSERT_TRUE(playEnabled());
-    ModalBox box(QStringLiteral("OK"));
-    click(Form1->Button5);
-    ASSERT_TRUE(box.seen().shown);
-    EXPECT_EQ(box.seen().text, "List index out of bounds (-1)");
-    EXPECT_EQ(box.seen().title.toStdString(), errorBoxTitle());
-    EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+    EXPECT_TRUE(
+        testing_support::isErrorBox(testing_support::errorBoxFor([&] { click(Form1->Button5); }),
+                                    "List index out of bounds (-1)"));
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_TRUE(playEnabled());
     EXPECT_TRUE(entries().isEmpty());

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "MainWindowFixture.h"
+#include "support/app/MainWindow.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "os/FileIdentity.h"
 #include "os/posix/Syscalls.h"
 #include "support/TemporaryFolder.h"
+#include "support/posix/NestedFolders.h"
 
 using namespace os;
 using testing_support::TemporaryFolder;
@@ -106,12 +107,7 @@ TEST(CurrentDirectory, FollowsChangesAndReportsFailures) {
 
 TEST(CurrentDirectory, ReportsFoldersDeeperThanAnyFixedBuffer) {
     TemporaryFolder folder;
-    const std::string level(200, 'd');
-    std::string expected = folder.path();
-    for (int depth = 0; depth < 30; ++depth) {  // about 6000 characters
-        ASSERT_EQ(::mkdir(level.c_str(), 0755), 0);
-        ASSERT_EQ(::chdir(level.c_str()), 0);
-        expected += "/" + level;
-    }
-    EXPECT_EQ(GetCurrentDirectoryA(), expected);
+    const std::string below =
+        testing_support::makeNestedFolders(std::string(200, 'd'), 30);  // about 6000 characters
+    EXPECT_EQ(GetCurrentDirectoryA(), folder.path() + "/" + below);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ModalBox.h"
+#include "support/toolkit/ModalBox.h"
 
 using namespace toolkit;
 using testing_support::ModalBox;

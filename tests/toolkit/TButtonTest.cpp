@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "WidgetTesting.h"
-#include "support/ModalBox.h"
+#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TEdit.h"
@@ -40,7 +40,7 @@ class ButtonWindow : public ::testing::Test {
             EXPECT_EQ(sender, button);
         };
         other->OnClick = [this](toolkit::TObject*) { ++otherPresses; };
-        ASSERT_TRUE(toolkit_testing::ShowActive(window));
+        ASSERT_TRUE(testing_support::showActive(window));
     }
 
     QWidget window;
@@ -112,7 +112,7 @@ TEST(Button, IsNoDefaultButtonEvenInADialog) {
     layout->addWidget(button);
     int presses = 0;
     button->OnClick = [&](toolkit::TObject*) { ++presses; };
-    ASSERT_TRUE(toolkit_testing::ShowActive(dialog));
+    ASSERT_TRUE(testing_support::showActive(dialog));
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
@@ -128,12 +128,10 @@ TEST(Button, AnErrorInOnClickGoesToTheErrorBox) {
     button.OnClick = [](toolkit::TObject*) {
         throw toolkit::EListError("List index out of bounds (-1)");
     };
-    ASSERT_TRUE(toolkit_testing::ShowActive(window));
-    testing_support::ModalBox box("OK");
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_TRUE(box.seen().shown);
-    EXPECT_EQ(box.seen().text, "List index out of bounds (-1)");
-    EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+    ASSERT_TRUE(testing_support::showActive(window));
+    EXPECT_TRUE(testing_support::isErrorBox(
+        testing_support::errorBoxFor([&] { QTest::mouseClick(&button, Qt::LeftButton); }),
+        "List index out of bounds (-1)"));
 }
 
 }  // namespace

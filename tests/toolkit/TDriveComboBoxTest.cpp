@@ -1,51 +1,34 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QAbstractItemView>
 #include <cerrno>
 #include <filesystem>
 
-#include "BrowsingTesting.h"
-#include "WidgetTesting.h"
 #include "os/posix/Volumes.h"
+#include "support/Folders.h"
 #include "support/TemporaryFolder.h"
-#include "toolkit/ByteText.h"
+#include "support/posix/RefusedFolder.h"
+#include "support/posix/TestVolumes.h"
+#include "support/toolkit/RaisedMessage.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TDirectoryListBox.h"
 #include "toolkit/TDriveComboBox.h"
 
-using browsing_testing::RefusedFolder;
-using browsing_testing::TestVolumes;
+using testing_support::currentDirectory;
+using testing_support::drivesListed;
+using testing_support::entriesOf;
+using testing_support::RefusedFolder;
 using testing_support::TemporaryFolder;
+using testing_support::TestVolumes;
+using testing_support::volumeOf;
 using toolkit::TDirectoryListBox;
 using toolkit::TDriveComboBox;
 
 namespace {
 
-std::string CurrentDirectory() {
-    return std::filesystem::current_path().string();
-}
-
-std::vector<std::string> DrivesListed(const TDriveComboBox& drives) {
-    std::vector<std::string> mountPoints;
-    for (int i = 0; i < drives.count(); ++i) {
-        mountPoints.push_back(toolkit::ToStdString(drives.itemData(i).toByteArray()));
-    }
-    return mountPoints;
-}
-
 QString Lower(const std::string& text) {
     return QString::fromStdString(text).toLower();
-}
-
-/// Picks the entry at `index` from the drop-down list, as a user does with the mouse.
-void Pick(TDriveComboBox& drives, int index) {
-    drives.showPopup();
-    QAbstractItemView* view = drives.view();
-    QTRY_VERIFY(view->isVisible());
-    const QRect rect = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!view->isVisible());
 }
 
 TEST(DriveComboBox, ListsThisMachinesVolumesAndShowsTheOneOfTheCurrentDirectory) {
@@ -56,14 +39,14 @@ TEST(DriveComboBox, ListsThisMachinesVolumesAndShowsTheOneOfTheCurrentDirectory)
     for (const os::Volume& volume : os::ListVolumes()) {
         expected.push_back(volume.mountPoint);
     }
-    EXPECT_EQ(DrivesListed(drives), expected);
+    EXPECT_EQ(drivesListed(drives), expected);
     ASSERT_GE(drives.count(), 1);
     EXPECT_EQ(drives.itemText(0).left(1), "/");
     for (int i = 0; i < drives.count(); ++i) {
         EXPECT_EQ(drives.itemText(i), drives.itemText(i).toLower());
         EXPECT_TRUE(drives.itemText(i).startsWith(Lower(expected[i]))) << expected[i];
     }
-    const std::string volume = os::MountPointOf(folder.path(), os::ReadMountTable());
+    const std::string volume = volumeOf(folder.path());
     EXPECT_EQ(drives.Drive(), volume);
     EXPECT_TRUE(drives.currentText().startsWith(Lower(volume)));
 }
@@ -74,13 +57,13 @@ TEST(DriveComboBox, AnEntryIsTheMountPointThenTheLabelOrTheNetworkSourceInLowerC
         folder.makeFolder(name);
     }
     TestVolumes volumes(folder.path());
-    volumes.Mount(folder.path() + "/usb", "Holiday CLIPS", "vfat");
-    volumes.Mount(folder.path() + "/Net Share", "", "cifs", "//NAS/Videos");
-    volumes.Mount(folder.path() + "/RAM", "", "tmpfs", "ramdisk");
-    volumes.Mount(folder.path() + "/Plain");
+    volumes.mount(folder.path() + "/usb", "Holiday CLIPS", "vfat");
+    volumes.mount(folder.path() + "/Net Share", "", "cifs", "//NAS/Videos");
+    volumes.mount(folder.path() + "/RAM", "", "tmpfs", "ramdisk");
+    volumes.mount(folder.path() + "/Plain");
     TDriveComboBox drives(nullptr);
     const auto text = [&](const std::string& mountPoint) {
-        const std::vector<std::string> listed = DrivesListed(drives);
+        const std::vector<std::string> listed = drivesListed(drives);
         const auto found = std::find(listed.begin(), listed.end(), folder.path() + mountPoint);
         return found == listed.end() ? QString("(not listed)")
                                      : drives.itemText(static_cast<int>(found - listed.begin()));
@@ -96,23 +79,23 @@ TEST(DriveComboBox, RaisesOnChangeWhenCreatedAndForEveryPickButNotWhenTheProgram
     TemporaryFolder folder;
     folder.makeFolder("usb");
     TestVolumes volumes(folder.path());
-    volumes.Mount(folder.path() + "/usb");
+    volumes.mount(folder.path() + "/usb");
     TDriveComboBox drives(nullptr);
     std::vector<std::string> seen;
     drives.OnChange = [&](toolkit::TObject* sender) {
         EXPECT_EQ(sender, &drives);
         seen.push_back(drives.Drive());
     };
-    ASSERT_TRUE(toolkit_testing::ShowActive(drives));
+    ASSERT_TRUE(testing_support::showActive(drives));
     const std::string start = drives.Drive();
     drives.CreateWnd();
     EXPECT_EQ(seen, std::vector<std::string>{start});
 
-    const std::vector<std::string> listed = DrivesListed(drives);
+    const std::vector<std::string> listed = drivesListed(drives);
     const int usb = static_cast<int>(
         std::find(listed.begin(), listed.end(), folder.path() + "/usb") - listed.begin());
-    Pick(drives, usb);
-    Pick(drives, usb);  // the entry already selected, picked again
+    ASSERT_TRUE(testing_support::pickFromPopup(drives, usb));
+    ASSERT_TRUE(testing_support::pickFromPopup(drives, usb));  // the entry selected, again
     EXPECT_EQ(seen,
               (std::vector<std::string>{start, folder.path() + "/usb", folder.path() + "/usb"}));
 
@@ -126,10 +109,10 @@ TEST(DriveComboBox, ListsVolumesAgainWhenItDropsDown) {
     folder.makeFolder("later");
     TestVolumes volumes(folder.path());
     TDriveComboBox drives(nullptr);
-    ASSERT_TRUE(toolkit_testing::ShowActive(drives));
+    ASSERT_TRUE(testing_support::showActive(drives));
     const std::string shown = drives.Drive();
     const int before = drives.count();
-    volumes.Mount(folder.path() + "/later");
+    volumes.mount(folder.path() + "/later");
     drives.showPopup();
     EXPECT_EQ(drives.count(), before + 1);
     EXPECT_EQ(drives.Drive(), shown);
@@ -143,7 +126,7 @@ class ChangeOfDriveTest : public ::testing::Test {
     ChangeOfDriveTest() {
         folder.makeFolder("usb/clips/2024");
         folder.makeFolder("here");
-        volumes.Mount(usb, "STICK", "vfat");
+        volumes.mount(usb, "STICK", "vfat");
         std::filesystem::current_path(folder.path() + "/here");
         list = std::make_unique<TDirectoryListBox>(nullptr);
         list->OnChange = [this](toolkit::TObject*) { ++changes; };
@@ -152,19 +135,15 @@ class ChangeOfDriveTest : public ::testing::Test {
 
     void ExpectOn(const std::string& path) {
         EXPECT_EQ(list->Directory(), path);
-        EXPECT_EQ(CurrentDirectory(), path);
-        EXPECT_EQ(list->Drive(), os::MountPointOf(path, os::ReadMountTable()));
+        EXPECT_EQ(currentDirectory(), path);
+        EXPECT_EQ(list->Drive(), volumeOf(path));
         EXPECT_EQ(list->Items()->Strings(list->ItemIndex()),
                   path == list->Drive() ? path : path.substr(path.rfind('/') + 1));
     }
 
     std::string ExpectError(const std::string& mountPoint) {
-        try {
-            list->SetDrive(mountPoint);
-        } catch (const toolkit::EInOutError& error) {
-            return error.Message();
-        }
-        return "no error";
+        return testing_support::messageRaisedBy<toolkit::EInOutError>(
+            [&] { list->SetDrive(mountPoint); });
     }
 
     TemporaryFolder folder;
@@ -187,7 +166,7 @@ TEST_F(ChangeOfDriveTest, AVolumeOpensFirstOnItsMountPointThenOnTheFolderLastSho
     list->SetDrive(usb);
     EXPECT_EQ(changes, 1);
     ExpectOn(usb);
-    EXPECT_EQ(toolkit_testing::Entries(*list->Items()), (std::vector<std::string>{usb, "clips"}));
+    EXPECT_EQ(entriesOf(*list->Items()), (std::vector<std::string>{usb, "clips"}));
     EXPECT_EQ(drives.Drive(), usb);
 
     list->OpenEntry(1);
@@ -218,20 +197,20 @@ TEST_F(ChangeOfDriveTest, AFolderLastShownThatIsGoneGivesWayToTheMountPoint) {
 }
 
 TEST_F(ChangeOfDriveTest, AVolumeThatIsGoneOrNotReadyIsReportedAndChangesNothing) {
-    const std::vector<std::string> entries = toolkit_testing::Entries(*list->Items());
+    const std::vector<std::string> entries = entriesOf(*list->Items());
     {
         RefusedFolder refused(usb, EIO);
         EXPECT_EQ(ExpectError(usb), "I/O error 21");
     }
-    volumes.Unmount(usb);
+    volumes.unmount(usb);
     // Its empty mount point is still a folder, but not the volume.
     EXPECT_EQ(ExpectError(usb), "I/O error 21");
     EXPECT_EQ(changes, 0);
     ExpectOn(folder.path() + "/here");
-    EXPECT_EQ(toolkit_testing::Entries(*list->Items()), entries);
+    EXPECT_EQ(entriesOf(*list->Items()), entries);
     EXPECT_EQ(drives.Drive(), start);
 
-    volumes.Mount(usb);
+    volumes.mount(usb);
     list->SetDrive(usb);
     ExpectOn(usb);
 }
@@ -240,7 +219,7 @@ TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheDriveSelectorsToI
     list->SetDrive(start);
     list->OpenEntry(static_cast<int>(list->ItemIndex()) - 1);
     ASSERT_EQ(list->Directory(), folder.path());
-    const auto entries = toolkit_testing::Entries(*list->Items());
+    const auto entries = entriesOf(*list->Items());
     list->OpenEntry(
         static_cast<int>(std::find(entries.begin(), entries.end(), "usb") - entries.begin()));
     ExpectOn(usb);

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <functional>
 
-#include "WidgetTesting.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/TEdit.h"
 
 using toolkit::TEdit;
@@ -42,7 +42,7 @@ TEST_P(EditChangeTest, OnChangeFollowsEachChangeByTheUserOnly) {
     const EditCase& c = GetParam();
     QWidget window;
     TEdit edit(&window);
-    ASSERT_TRUE(toolkit_testing::ShowActive(window));
+    ASSERT_TRUE(testing_support::showActive(window));
     edit.setFocus();
     c.prepare(edit);
     int changes = 0;

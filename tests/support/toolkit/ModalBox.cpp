@@ -1,4 +1,4 @@
-#include "support/ModalBox.h"
+#include "support/toolkit/ModalBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
