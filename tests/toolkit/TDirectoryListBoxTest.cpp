@@ -20,6 +20,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TCustomListBox.h"
 #include "toolkit/TDirectoryListBox.h"
+#include "toolkit/TDriveComboBox.h"
 #include "toolkit/TFileListBox.h"
 
 using testing_support::currentDirectory;
@@ -27,10 +28,12 @@ using testing_support::entriesOf;
 using testing_support::messageRaisedBy;
 using testing_support::RefusedFolder;
 using testing_support::TemporaryFolder;
+using testing_support::TestVolumes;
 using testing_support::volumeOf;
 using testing_support::WithoutRootRights;
 using toolkit::EInOutError;
 using toolkit::TDirectoryListBox;
+using toolkit::TDriveComboBox;
 
 namespace {
 
@@ -49,6 +52,17 @@ Names PathEntries(const std::string& folder) {
 Names Concatenated(Names first, const Names& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+/// The list, the current directory and the highlight all on `folder`, and the list's drive the
+/// volume that holds it.
+void ExpectShowing(const TDirectoryListBox& list, const std::string& folder) {
+    EXPECT_EQ(list.Directory(), folder);
+    EXPECT_EQ(currentDirectory(), folder);
+    EXPECT_EQ(list.Drive(), volumeOf(folder));
+    const Names path = PathEntries(folder);
+    ASSERT_EQ(list.ItemIndex(), static_cast<int>(path.size()) - 1);
+    EXPECT_EQ(list.Items()->Strings(list.ItemIndex()), path.back());
 }
 
 /// A folder list on a fresh folder that is the current directory, counting its change
@@ -73,13 +87,7 @@ class DirectoryListBoxTest : public ::testing::Test {
 
     void DoubleClick(int row) { testing_support::doubleClickRow(*list, row); }
 
-    /// The list, the current directory and the highlight all on `folder`.
-    void ExpectOn(const std::string& folder) {
-        EXPECT_EQ(list->Directory(), folder);
-        EXPECT_EQ(currentDirectory(), folder);
-        EXPECT_EQ(list->ItemIndex(), static_cast<int>(PathEntries(folder).size()) - 1);
-        EXPECT_EQ(list->Drive(), volumeOf(folder));
-    }
+    void ExpectOn(const std::string& folder) { ExpectShowing(*list, folder); }
 
     TemporaryFolder folder;
     std::unique_ptr<TDirectoryListBox> list;
@@ -337,6 +345,108 @@ TEST_F(DirectoryListBoxTest, TheCurrentFolderRemovedWhileShown) {
     list->OpenEntry(list->ItemIndex() - 1);
     ExpectOn(folder.path());
     EXPECT_EQ(entriesOf(*list->Items()), PathEntries(folder.path()));
+}
+
+/// A folder list and the drive selectors beside it, with a volume of the test's own mounted on
+/// the sub-folder "usb" of a fresh folder that is the current directory.
+class ChangeOfDriveTest : public ::testing::Test {
+  protected:
+    ChangeOfDriveTest() {
+        folder.makeFolder("usb/clips/2024");
+        folder.makeFolder("here");
+        volumes.mount(usb, "STICK", "vfat");
+        std::filesystem::current_path(folder.path() + "/here");
+        list = std::make_unique<TDirectoryListBox>(nullptr);
+        list->OnChange = [this](toolkit::TObject*) { ++changes; };
+        start = list->Drive();
+    }
+
+    void ExpectOn(const std::string& path) { ExpectShowing(*list, path); }
+
+    std::string ExpectError(const std::string& mountPoint) {
+        return messageRaisedBy<EInOutError>([&] { list->SetDrive(mountPoint); });
+    }
+
+    TemporaryFolder folder;
+    TestVolumes volumes{folder.path()};
+    const std::string usb = folder.path() + "/usb";
+    TDriveComboBox drives{nullptr};  // made before the volume on "usb" is mounted
+    std::unique_ptr<TDirectoryListBox> list;
+    std::string start;
+    int changes = 0;
+};
+
+TEST_F(ChangeOfDriveTest, TheCurrentFoldersOwnDriveOrNoneChangesNothing) {
+    list->SetDrive(start);
+    list->SetDrive("");
+    EXPECT_EQ(changes, 0);
+    ExpectOn(folder.path() + "/here");
+}
+
+TEST_F(ChangeOfDriveTest, AVolumeOpensFirstOnItsMountPointThenOnTheFolderLastShownOnIt) {
+    list->SetDrive(usb);
+    EXPECT_EQ(changes, 1);
+    ExpectOn(usb);
+    EXPECT_EQ(entriesOf(*list->Items()), (std::vector<std::string>{usb, "clips"}));
+    EXPECT_EQ(drives.Drive(), usb);
+
+    list->OpenEntry(1);
+    ExpectOn(usb + "/clips");
+    list->SetDrive(start);
+    ExpectOn(folder.path() + "/here");
+    EXPECT_EQ(drives.Drive(), start);
+    list->SetDrive(usb);
+    ExpectOn(usb + "/clips");
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(ChangeOfDriveTest, AFolderLastShownThatIsGoneGivesWayToTheMountPoint) {
+    list->SetDrive(usb);
+    list->OpenEntry(1);
+    list->SetDrive(start);
+    std::filesystem::remove_all(usb + "/clips");
+    list->SetDrive(usb);
+    ExpectOn(usb);
+
+    // One that cannot be entered any more, too.
+    folder.makeFolder("usb/clips");
+    list->OpenEntry(1);
+    list->SetDrive(start);
+    RefusedFolder refused(usb + "/clips", EACCES);
+    list->SetDrive(usb);
+    ExpectOn(usb);
+}
+
+TEST_F(ChangeOfDriveTest, AVolumeThatIsGoneOrNotReadyIsReportedAndChangesNothing) {
+    const std::vector<std::string> entries = entriesOf(*list->Items());
+    {
+        RefusedFolder refused(usb, EIO);
+        EXPECT_EQ(ExpectError(usb), "I/O error 21");
+    }
+    volumes.unmount(usb);
+    // Its empty mount point is still a folder, but not the volume.
+    EXPECT_EQ(ExpectError(usb), "I/O error 21");
+    EXPECT_EQ(changes, 0);
+    ExpectOn(folder.path() + "/here");
+    EXPECT_EQ(entriesOf(*list->Items()), entries);
+    EXPECT_EQ(drives.Drive(), start);
+
+    volumes.mount(usb);
+    list->SetDrive(usb);
+    ExpectOn(usb);
+}
+
+TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheDriveSelectorsToIt) {
+    list->SetDrive(start);
+    list->OpenEntry(static_cast<int>(list->ItemIndex()) - 1);
+    ASSERT_EQ(list->Directory(), folder.path());
+    const auto entries = entriesOf(*list->Items());
+    list->OpenEntry(
+        static_cast<int>(std::find(entries.begin(), entries.end(), "usb") - entries.begin()));
+    ExpectOn(usb);
+    EXPECT_EQ(drives.Drive(), usb);
+    TDriveComboBox later(nullptr);
+    EXPECT_EQ(later.Drive(), usb);
 }
 
 }  // namespace

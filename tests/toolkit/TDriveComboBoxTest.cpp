@@ -1,28 +1,18 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-
-#include "os/posix/Volumes.h"
-#include "support/Folders.h"
-#include "support/TemporaryFolder.h"
-#include "support/posix/RefusedFolder.h"
-#include "support/posix/TestVolumes.h"
-#include "support/toolkit/RaisedMessage.h"
-#include "support/toolkit/WidgetTesting.h"
-#include "toolkit/Exception.h"
-#include "toolkit/TDirectoryListBox.h"
 #include "toolkit/TDriveComboBox.h"
 
-using testing_support::currentDirectory;
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "os/posix/Volumes.h"
+#include "support/TemporaryFolder.h"
+#include "support/posix/TestVolumes.h"
+#include "support/toolkit/WidgetTesting.h"
+
 using testing_support::drivesListed;
-using testing_support::entriesOf;
-using testing_support::RefusedFolder;
 using testing_support::TemporaryFolder;
 using testing_support::TestVolumes;
 using testing_support::volumeOf;
-using toolkit::TDirectoryListBox;
 using toolkit::TDriveComboBox;
 
 namespace {
@@ -117,115 +107,6 @@ TEST(DriveComboBox, ListsVolumesAgainWhenItDropsDown) {
     EXPECT_EQ(drives.count(), before + 1);
     EXPECT_EQ(drives.Drive(), shown);
     drives.hidePopup();
-}
-
-/// A folder list and the drive selectors beside it, with a volume of the test's own mounted on
-/// the sub-folder "usb" of a fresh folder that is the current directory.
-class ChangeOfDriveTest : public ::testing::Test {
-  protected:
-    ChangeOfDriveTest() {
-        folder.makeFolder("usb/clips/2024");
-        folder.makeFolder("here");
-        volumes.mount(usb, "STICK", "vfat");
-        std::filesystem::current_path(folder.path() + "/here");
-        list = std::make_unique<TDirectoryListBox>(nullptr);
-        list->OnChange = [this](toolkit::TObject*) { ++changes; };
-        start = list->Drive();
-    }
-
-    void ExpectOn(const std::string& path) {
-        EXPECT_EQ(list->Directory(), path);
-        EXPECT_EQ(currentDirectory(), path);
-        EXPECT_EQ(list->Drive(), volumeOf(path));
-        EXPECT_EQ(list->Items()->Strings(list->ItemIndex()),
-                  path == list->Drive() ? path : path.substr(path.rfind('/') + 1));
-    }
-
-    std::string ExpectError(const std::string& mountPoint) {
-        return testing_support::messageRaisedBy<toolkit::EInOutError>(
-            [&] { list->SetDrive(mountPoint); });
-    }
-
-    TemporaryFolder folder;
-    TestVolumes volumes{folder.path()};
-    const std::string usb = folder.path() + "/usb";
-    TDriveComboBox drives{nullptr};  // made before the volume on "usb" is mounted
-    std::unique_ptr<TDirectoryListBox> list;
-    std::string start;
-    int changes = 0;
-};
-
-TEST_F(ChangeOfDriveTest, TheCurrentFoldersOwnDriveOrNoneChangesNothing) {
-    list->SetDrive(start);
-    list->SetDrive("");
-    EXPECT_EQ(changes, 0);
-    ExpectOn(folder.path() + "/here");
-}
-
-TEST_F(ChangeOfDriveTest, AVolumeOpensFirstOnItsMountPointThenOnTheFolderLastShownOnIt) {
-    list->SetDrive(usb);
-    EXPECT_EQ(changes, 1);
-    ExpectOn(usb);
-    EXPECT_EQ(entriesOf(*list->Items()), (std::vector<std::string>{usb, "clips"}));
-    EXPECT_EQ(drives.Drive(), usb);
-
-    list->OpenEntry(1);
-    ExpectOn(usb + "/clips");
-    list->SetDrive(start);
-    ExpectOn(folder.path() + "/here");
-    EXPECT_EQ(drives.Drive(), start);
-    list->SetDrive(usb);
-    ExpectOn(usb + "/clips");
-    EXPECT_EQ(changes, 4);
-}
-
-TEST_F(ChangeOfDriveTest, AFolderLastShownThatIsGoneGivesWayToTheMountPoint) {
-    list->SetDrive(usb);
-    list->OpenEntry(1);
-    list->SetDrive(start);
-    std::filesystem::remove_all(usb + "/clips");
-    list->SetDrive(usb);
-    ExpectOn(usb);
-
-    // One that cannot be entered any more, too.
-    folder.makeFolder("usb/clips");
-    list->OpenEntry(1);
-    list->SetDrive(start);
-    RefusedFolder refused(usb + "/clips", EACCES);
-    list->SetDrive(usb);
-    ExpectOn(usb);
-}
-
-TEST_F(ChangeOfDriveTest, AVolumeThatIsGoneOrNotReadyIsReportedAndChangesNothing) {
-    const std::vector<std::string> entries = entriesOf(*list->Items());
-    {
-        RefusedFolder refused(usb, EIO);
-        EXPECT_EQ(ExpectError(usb), "I/O error 21");
-    }
-    volumes.unmount(usb);
-    // Its empty mount point is still a folder, but not the volume.
-    EXPECT_EQ(ExpectError(usb), "I/O error 21");
-    EXPECT_EQ(changes, 0);
-    ExpectOn(folder.path() + "/here");
-    EXPECT_EQ(entriesOf(*list->Items()), entries);
-    EXPECT_EQ(drives.Drive(), start);
-
-    volumes.mount(usb);
-    list->SetDrive(usb);
-    ExpectOn(usb);
-}
-
-TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheDriveSelectorsToIt) {
-    list->SetDrive(start);
-    list->OpenEntry(static_cast<int>(list->ItemIndex()) - 1);
-    ASSERT_EQ(list->Directory(), folder.path());
-    const auto entries = entriesOf(*list->Items());
-    list->OpenEntry(
-        static_cast<int>(std::find(entries.begin(), entries.end(), "usb") - entries.begin()));
-    ExpectOn(usb);
-    EXPECT_EQ(drives.Drive(), usb);
-    TDriveComboBox later(nullptr);
-    EXPECT_EQ(later.Drive(), usb);
 }
 
 }  // namespace
