@@ -138,7 +138,7 @@ class Browsing : public MainWindow {
 
     // For the cases of a table, which act from outside the fixture.
     const testing_support::TemporaryFolder& temporary() const { return folder; }
-    void type(const QString& text) { typeDestination(text); }
+    void type(const char* text) { typeDestination(text); }
     void refuse(const std::string& relative, int error) {
         refused = std::make_unique<RefusedFolder>(at(relative), error);
     }
@@ -158,7 +158,7 @@ TEST_F(Browsing, StartsOnTheLaunchFolderInEveryControl) {
     const QString volume = QString::fromStdString(volumeOf(folder.path())).toLower();
     EXPECT_TRUE(Form1->DriveComboBox1->currentText().startsWith(volume))
         << Form1->DriveComboBox1->currentText().toStdString();
-    EXPECT_EQ(Form1->FilterComboBox1->currentText(), "Mpeg files");
+    EXPECT_EQ(Form1->FilterComboBox1->currentText(), QStringLiteral("Mpeg files"));
 }
 
 class OpeningAFolder : public Browsing, public ::testing::WithParamInterface<Opening> {};
@@ -191,7 +191,7 @@ TEST_F(Browsing, ChoosingAnotherDriveOpensItsCurrentFolder) {
     expectShown(usb);
     EXPECT_EQ(files(), (Names{"u.mpg"}));
     EXPECT_EQ(Form1->FileListBox1->ItemIndex(), -1);
-    EXPECT_TRUE(Form1->DriveComboBox1->currentText().endsWith("/usb stick"))
+    EXPECT_TRUE(Form1->DriveComboBox1->currentText().endsWith(QStringLiteral("/usb stick")))
         << Form1->DriveComboBox1->currentText().toStdString();
 
     openFolder("sub");

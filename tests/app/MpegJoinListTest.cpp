@@ -1,5 +1,8 @@
+#include "support/QtText.h"
 #include "support/app/MainWindow.h"
 #include "support/toolkit/ErrorBox.h"
+
+using Names = std::vector<std::string>;
 
 class JoinList : public MainWindow {
   protected:
@@ -11,15 +14,15 @@ class JoinList : public MainWindow {
 
     bool joinEnabled() const { return Form1->Button2->isEnabled(); }
     bool playEnabled() const { return Form1->Button5->isEnabled(); }
-    QStringList entries() const { return texts(Form1->ListBox1); }
+    Names entries() const { return testing_support::toStdStrings(texts(Form1->ListBox1)); }
 };
 
 TEST_F(JoinList, AddAppendsTheSelectedFileAndEnablesJoinOnlyWithADestination) {
     addFile("a.mpg");
-    EXPECT_EQ(entries(), QStringList{"a.mpg"});
+    EXPECT_EQ(entries(), Names{"a.mpg"});
     EXPECT_FALSE(joinEnabled());  // no destination name yet
     click(Form1->Button3);        // the file list keeps its selection: the same name again
-    EXPECT_EQ(entries(), (QStringList{"a.mpg", "a.mpg"}));
+    EXPECT_EQ(entries(), (Names{"a.mpg", "a.mpg"}));
     typeDestination("x");
     EXPECT_TRUE(joinEnabled());
     EXPECT_FALSE(playEnabled());
@@ -30,7 +33,7 @@ TEST_F(JoinList, AddWithoutASelectedFileEnablesJoinForAnEmptyList) {
     typeDestination("x");
     EXPECT_FALSE(joinEnabled());  // typing with an empty list enables nothing
     click(Form1->Button3);
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
     EXPECT_TRUE(joinEnabled());
 }
 
@@ -54,14 +57,14 @@ TEST_F(JoinList, RemoveDeletesTheSelectedEntryAndDisablesJoinWhenTheListEmpties)
     selectJoinEntry(0);
     EXPECT_TRUE(playEnabled());
     click(Form1->Button4);
-    EXPECT_EQ(entries(), QStringList{"b.mpg"});
+    EXPECT_EQ(entries(), Names{"b.mpg"});
     EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);
     EXPECT_TRUE(joinEnabled());
     click(Form1->Button4);  // nothing selected after a removal: removes nothing
-    EXPECT_EQ(entries(), QStringList{"b.mpg"});
+    EXPECT_EQ(entries(), Names{"b.mpg"});
     selectJoinEntry(0);
     click(Form1->Button4);
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
     EXPECT_FALSE(joinEnabled());
     EXPECT_TRUE(playEnabled());  // Play stays enabled for good
 }
@@ -89,7 +92,7 @@ TEST_F(JoinList, SelectingAFileEnablesNothing) {
     pickFile("a.mpg");
     EXPECT_FALSE(joinEnabled());
     EXPECT_FALSE(playEnabled());
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(JoinList, PlayOpensTheSelectedEntryEachTimeItIsPressed) {
@@ -112,7 +115,7 @@ TEST_F(JoinList, PlayWithoutASelectionReportsTheListIndexError) {
                                     "List index out of bounds (-1)"));
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_TRUE(playEnabled());
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(JoinList, JoiningChangesNeitherTheListNorTheButtons) {
@@ -120,9 +123,9 @@ TEST_F(JoinList, JoiningChangesNeitherTheListNorTheButtons) {
     typeDestination("x");
     selectJoinEntry(0);
     join();
-    EXPECT_EQ(entries(), QStringList{"a.mpg"});
+    EXPECT_EQ(entries(), Names{"a.mpg"});
     EXPECT_EQ(Form1->ListBox1->ItemIndex(), 0);
     EXPECT_TRUE(joinEnabled());
     EXPECT_TRUE(playEnabled());
-    EXPECT_EQ(Form1->Edit1->text(), "x");
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("x"));
 }

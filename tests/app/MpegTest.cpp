@@ -5,17 +5,22 @@
 #include <functional>
 #include <iterator>
 
+#include "support/QtText.h"
 #include "support/app/MainWindow.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 
+using testing_support::toStdStrings;
+
 namespace {
+
+using Names = std::vector<std::string>;
 
 struct ControlCase {
     const char* name;
     const char* className;
     int left, top, width, height;
-    QString caption;
+    const char* caption;
     bool bold;
 };
 
@@ -53,7 +58,7 @@ TEST_F(MainWindow, HasItsFourteenControlsWhereTheLayoutPutsThem) {
     int expectedIndex = 0;
     for (const ControlCase& c : controls) {
         SCOPED_TRACE(c.name);
-        auto* widget = Form1->findChild<QWidget*>(c.name);
+        auto* widget = Form1->findChild<QWidget*>(QString::fromUtf8(c.name));
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), c.className);
         const int x = Form1->Scaled(c.left);
@@ -68,7 +73,7 @@ TEST_F(MainWindow, HasItsFourteenControlsWhereTheLayoutPutsThem) {
         } else {
             EXPECT_EQ(widget->geometry(), design);
         }
-        EXPECT_EQ(captionOf(widget), c.caption);
+        EXPECT_EQ(captionOf(widget).toStdString(), c.caption);
         EXPECT_EQ(widget->font().bold(), c.bold);
         // Created, and so stacked and painted, in the layout's order.
         EXPECT_EQ(children.indexOf(widget), expectedIndex++);
@@ -77,7 +82,7 @@ TEST_F(MainWindow, HasItsFourteenControlsWhereTheLayoutPutsThem) {
 }
 
 TEST_F(MainWindow, IsAFixedWindowAtItsPlaceWithoutAMaximiseBox) {
-    EXPECT_EQ(Form1->windowTitle(), "Quillect");
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Quillect"));
     EXPECT_EQ(Form1->size(), QSize(Form1->Scaled(471), Form1->Scaled(245)));
     EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
     const Qt::WindowFlags flags = Form1->windowFlags();
@@ -105,7 +110,7 @@ TEST_F(MainWindow, StartsEmptyWithJoinAndPlayDisabledAndTheFocusOnExit) {
     EXPECT_EQ(Form1->ProgressBar1->Position(), 0);
     EXPECT_FALSE(Form1->ProgressBar1->isTextVisible());
     EXPECT_EQ(QApplication::focusWidget(), Form1->Button1);
-    EXPECT_EQ(Form1->FilterComboBox1->currentText(), "Mpeg files");
+    EXPECT_EQ(Form1->FilterComboBox1->currentText(), QStringLiteral("Mpeg files"));
     EXPECT_EQ(Form1->FileListBox1->Mask(), "*.mpg;*.mpeg");
     EXPECT_EQ(Form1->FileListBox1->Directory(), folder.path());
     EXPECT_EQ(Form1->DirectoryListBox1->Directory(), folder.path());
@@ -120,7 +125,8 @@ TEST_F(MainWindow, ListsTheLaunchFoldersMpegFilesSortedWithNoneSelected) {
                  {".hidden.mpg", ""},
                  {"a.mpg.txt", ""},
                  {"Ba.mpg", ""}});
-    EXPECT_EQ(texts(Form1->FileListBox1), (QStringList{"A.MPG", "b.mpg", "Ba.mpg", "c.mpeg"}));
+    EXPECT_EQ(toStdStrings(texts(Form1->FileListBox1)),
+              (Names{"A.MPG", "b.mpg", "Ba.mpg", "c.mpeg"}));
     EXPECT_EQ(Form1->FileListBox1->ItemIndex(), -1);
 }
 
@@ -133,14 +139,14 @@ TEST_F(MainWindow, TabVisitsTheControlsInOrderSkippingDisabledOnes) {
         }
         return names;
     };
-    EXPECT_EQ(visit(9),
-              (QStringList{"DirectoryListBox1", "FileListBox1", "ListBox1", "DriveComboBox1",
-                           "FilterComboBox1", "Button3", "Button4", "Edit1", "Button1"}));
+    EXPECT_EQ(toStdStrings(visit(9)),
+              (Names{"DirectoryListBox1", "FileListBox1", "ListBox1", "DriveComboBox1",
+                     "FilterComboBox1", "Button3", "Button4", "Edit1", "Button1"}));
     Form1->Button2->setEnabled(true);
     Form1->Button5->setEnabled(true);
-    EXPECT_EQ(visit(11), (QStringList{"DirectoryListBox1", "FileListBox1", "ListBox1", "Button2",
-                                      "DriveComboBox1", "FilterComboBox1", "Button3", "Button4",
-                                      "Edit1", "Button5", "Button1"}));
+    EXPECT_EQ(toStdStrings(visit(11)),
+              (Names{"DirectoryListBox1", "FileListBox1", "ListBox1", "Button2", "DriveComboBox1",
+                     "FilterComboBox1", "Button3", "Button4", "Edit1", "Button5", "Button1"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), Form1->Button5);
 }
@@ -199,8 +205,8 @@ namespace {
 struct AccessibleCase {
     const char* control;
     QAccessible::Role role;
-    QString said;         // what the screen reader says the control is
-    QString accelerator;  // the key it announces with a button's name
+    const char* said;         // what the screen reader says the control is
+    const char* accelerator;  // the key it announces with a button's name
 };
 
 const AccessibleCase accessibleControls[] = {
@@ -240,11 +246,11 @@ void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterf
     }
 }
 
-QAccessibleInterface* findInTree(QAccessibleInterface* root, const QString& objectName) {
+QAccessibleInterface* findInTree(QAccessibleInterface* root, const char* objectName) {
     QAccessibleInterface* found = nullptr;
     walk(root, [&](QAccessibleInterface* node) {
         if (found == nullptr && node->object() != nullptr &&
-            node->object()->objectName() == objectName) {
+            node->object()->objectName() == QString::fromUtf8(objectName)) {
             found = node;
         }
     });
@@ -299,14 +305,14 @@ DialogRead readDialog() {
     return read;
 }
 
-void expectAnnouncedAsDialog(const DialogRead& read, const QString& title, const QString& text,
-                             const QStringList& buttons) {
+void expectAnnouncedAsDialog(const DialogRead& read, const std::string& title,
+                             const std::string& text, const Names& buttons) {
     ASSERT_TRUE(read.found) << "no dialog in the accessibility tree";
     EXPECT_TRUE(read.role == QAccessible::AlertMessage || read.role == QAccessible::Dialog)
         << read.role;
-    EXPECT_EQ(read.name, title);
-    EXPECT_EQ(read.texts, QStringList{text});
-    EXPECT_EQ(read.buttons, buttons);
+    EXPECT_EQ(read.name.toStdString(), title);
+    EXPECT_EQ(toStdStrings(read.texts), Names{text});
+    EXPECT_EQ(toStdStrings(read.buttons), buttons);
 }
 
 }  // namespace
@@ -314,16 +320,16 @@ void expectAnnouncedAsDialog(const DialogRead& read, const QString& title, const
 TEST_F(MainWindow, EveryControlHasANameAScreenReaderReadsOut) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->text(QAccessible::Name), "Quillect");
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Quillect"));
     QStringList said;
     for (const AccessibleCase& c : accessibleControls) {
         SCOPED_TRACE(c.control);
         QAccessibleInterface* control = findInTree(window, c.control);
         ASSERT_NE(control, nullptr) << "not reachable from the window";
         EXPECT_EQ(control->role(), c.role);
-        EXPECT_EQ(saidOf(control), c.said);
+        EXPECT_EQ(saidOf(control).toStdString(), c.said);
         if (c.role == QAccessible::Button) {
-            EXPECT_EQ(control->text(QAccessible::Accelerator), c.accelerator);
+            EXPECT_EQ(control->text(QAccessible::Accelerator).toStdString(), c.accelerator);
         }
         said << saidOf(control);
     }
@@ -335,12 +341,15 @@ TEST_F(MainWindow, EveryControlHasANameAScreenReaderReadsOut) {
 TEST_F(MainWindow, TheArrowButtonsAreNamedForWhatTheyDoButKeepTheirCaptions) {
     struct Case {
         QAbstractButton* button;
-        QString caption, name;
+        const char* caption;
+        const char* name;
     };
     for (const Case& c : {Case{Form1->Button3, "-->", "Add to the join list"},
                           Case{Form1->Button4, "<--", "Remove from the join list"}}) {
-        EXPECT_EQ(c.button->text(), c.caption);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.button)->text(QAccessible::Name), c.name);
+        EXPECT_EQ(c.button->text().toStdString(), c.caption);
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(c.button)->text(QAccessible::Name).toStdString(),
+            c.name);
     }
 }
 
@@ -349,7 +358,7 @@ TEST_F(MainWindow, TheListsAndSelectorsReadTheirEntries) {
     addFile("b.mpeg");
     struct Case {
         const char* control;
-        QString entry;
+        const char* entry;
     };
     for (const Case& c : {Case{"FileListBox1", "b.mpeg"}, Case{"ListBox1", "b.mpeg"},
                           Case{"FilterComboBox1", "Mpeg files"}}) {
@@ -363,7 +372,8 @@ TEST_F(MainWindow, TheListsAndSelectorsReadTheirEntries) {
                 entries << node->text(QAccessible::Name);
             }
         });
-        EXPECT_TRUE(entries.contains(c.entry)) << entries.join(", ").toStdString();
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(c.entry)))
+            << entries.join(QStringLiteral(", ")).toStdString();
     }
 }
 
@@ -387,6 +397,5 @@ TEST_F(MainWindow, TheErrorBoxIsAnnouncedAsADialogWithTheError) {
     box.whileOpen([&] { read = readDialog(); });
     toolkit::RaiseEvent([](TObject*) { throw toolkit::EInOutError(2); }, Form1->Button1);
     ASSERT_TRUE(box.seen().shown);
-    expectAnnouncedAsDialog(read, QString::fromStdString(errorBoxTitle()), "File not found.",
-                            {"OK"});
+    expectAnnouncedAsDialog(read, errorBoxTitle(), "File not found.", {"OK"});
 }

@@ -30,9 +30,9 @@ class ButtonWindow : public ::testing::Test {
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
         button = new TButton(&window);
-        button->setText("&Join");
+        button->setText(QStringLiteral("&Join"));
         other = new TButton(&window);
-        other->setText("&Other");
+        other->setText(QStringLiteral("&Other"));
         layout->addWidget(button);
         layout->addWidget(other);
         button->OnClick = [this](toolkit::TObject* sender) {
@@ -107,7 +107,7 @@ TEST(Button, IsNoDefaultButtonEvenInADialog) {
     auto* layout = new QVBoxLayout(&dialog);
     auto* edit = new toolkit::TEdit(&dialog);
     auto* button = new TButton(&dialog);
-    button->setText("&Join");
+    button->setText(QStringLiteral("&Join"));
     layout->addWidget(edit);
     layout->addWidget(button);
     int presses = 0;
@@ -124,7 +124,7 @@ TEST(Button, IsNoDefaultButtonEvenInADialog) {
 TEST(Button, AnErrorInOnClickGoesToTheErrorBox) {
     QWidget window;
     TButton button(&window);
-    button.setText("&Play");
+    button.setText(QStringLiteral("&Play"));
     button.OnClick = [](toolkit::TObject*) {
         throw toolkit::EListError("List index out of bounds (-1)");
     };

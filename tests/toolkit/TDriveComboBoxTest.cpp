@@ -31,7 +31,7 @@ TEST(DriveComboBox, ListsThisMachinesVolumesAndShowsTheOneOfTheCurrentDirectory)
     }
     EXPECT_EQ(drivesListed(drives), expected);
     ASSERT_GE(drives.count(), 1);
-    EXPECT_EQ(drives.itemText(0).left(1), "/");
+    EXPECT_EQ(drives.itemText(0).left(1), QStringLiteral("/"));
     for (int i = 0; i < drives.count(); ++i) {
         EXPECT_EQ(drives.itemText(i), drives.itemText(i).toLower());
         EXPECT_TRUE(drives.itemText(i).startsWith(Lower(expected[i]))) << expected[i];
@@ -55,14 +55,14 @@ TEST(DriveComboBox, AnEntryIsTheMountPointThenTheLabelOrTheNetworkSourceInLowerC
     const auto text = [&](const std::string& mountPoint) {
         const std::vector<std::string> listed = drivesListed(drives);
         const auto found = std::find(listed.begin(), listed.end(), folder.path() + mountPoint);
-        return found == listed.end() ? QString("(not listed)")
+        return found == listed.end() ? QStringLiteral("(not listed)")
                                      : drives.itemText(static_cast<int>(found - listed.begin()));
     };
     const QString at = Lower(folder.path());
-    EXPECT_EQ(text("/usb"), at + "/usb holiday clips");
-    EXPECT_EQ(text("/Net Share"), at + "/net share //nas/videos");
-    EXPECT_EQ(text("/RAM"), at + "/ram");
-    EXPECT_EQ(text("/Plain"), at + "/plain");
+    EXPECT_EQ(text("/usb"), at + QStringLiteral("/usb holiday clips"));
+    EXPECT_EQ(text("/Net Share"), at + QStringLiteral("/net share //nas/videos"));
+    EXPECT_EQ(text("/RAM"), at + QStringLiteral("/ram"));
+    EXPECT_EQ(text("/Plain"), at + QStringLiteral("/plain"));
 }
 
 TEST(DriveComboBox, RaisesOnChangeWhenCreatedAndForEveryPickButNotWhenTheProgramSelects) {

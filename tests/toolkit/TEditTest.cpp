@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TEdit& e) { Press(e, QKeySequence::Cut); }, 0, "abc"},
                       EditCase{"Paste", typedAbc,
                                [](TEdit& e) {
-                                   QApplication::clipboard()->setText("xyz");
+                                   QApplication::clipboard()->setText(QStringLiteral("xyz"));
                                    Press(e, QKeySequence::Paste);
                                },
                                1, "abcxyz"},
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TEdit& e) { Press(e, QKeySequence::Redo); }, 1, "abc"},
                       EditCase{"ProgramSetsText", nothing,
                                [](TEdit& e) {
-                                   e.setText("set");
+                                   e.setText(QStringLiteral("set"));
                                    e.clear();
-                                   e.setText("again");
+                                   e.setText(QStringLiteral("again"));
                                },
                                0, "again"}),
     [](const auto& info) { return std::string(info.param.name); });

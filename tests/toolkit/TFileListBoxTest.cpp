@@ -74,7 +74,7 @@ TEST_F(FileListBoxTest, ListsMatchingRegularFilesOnlyByTheirStoredNamesSortedIgn
     list.RereadFolder();
     EXPECT_EQ(Listed(), (Names{"-rf.mpg", "ba.mpg", "Bb.mpg", "bc.mpg", "caf\xe9.mpg", "CLIP.MPG",
                                "link.mpg", "movie.mpeg", "read-only.mpg", "\xff\xfe.mpg"}));
-    EXPECT_EQ(list.item(3)->text(), "bc.mpg");
+    EXPECT_EQ(list.item(3)->text(), QStringLiteral("bc.mpg"));
     EXPECT_EQ(list.ItemIndex(), -1);
 }
 

@@ -33,7 +33,7 @@ TEST(FilterComboBox, StartsWithAllFilesSelectedAndPickOnly) {
     EXPECT_EQ(filter.Filter(), "All files (*.*)|*.*");
     EXPECT_FALSE(filter.isEditable());
     ASSERT_EQ(filter.count(), 1);
-    EXPECT_EQ(filter.currentText(), "All files (*.*)");
+    EXPECT_EQ(filter.currentText(), QStringLiteral("All files (*.*)"));
     EXPECT_EQ(filter.Mask(), "*.*");
     EXPECT_EQ(filter.FileList(), nullptr);
 }

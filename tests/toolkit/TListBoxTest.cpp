@@ -26,7 +26,7 @@ class ListBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
-        before = new QPushButton("before", &window);
+        before = new QPushButton(QStringLiteral("before"), &window);
         list = new TListBox(&window);
         layout->addWidget(before);
         layout->addWidget(list);
@@ -68,8 +68,8 @@ TEST_F(ListBoxTest, EntriesKeepTheirBytesAndTheOrderOfAdding) {
     const Names names{"b.mpg", "A.mpg", "b.mpg", "caf\xe9.mpg", "\xff\xfe", "-x.mpg", ""};
     AddAll(names);
     EXPECT_EQ(entriesOf(*list->Items()), names);
-    EXPECT_EQ(list->item(0)->text(), "b.mpg");
-    EXPECT_EQ(list->item(1)->text(), "A.mpg");
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("b.mpg"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("A.mpg"));
 }
 
 TEST_F(ListBoxTest, AddLeavesTheSelectionAsItWas) {

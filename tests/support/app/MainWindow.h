@@ -69,6 +69,7 @@ class MainWindow : public ::testing::Test {
     void selectJoinEntry(int row) { testing_support::clickRow(*Form1->ListBox1, row); }
 
     void typeDestination(const QString& text) { QTest::keyClicks(Form1->Edit1, text); }
+    void typeDestination(const char* utf8) { typeDestination(QString::fromUtf8(utf8)); }
 
     // Presses Join and answers the box that follows with `answer`.
     testing_support::ModalBoxSeen join(const QString& answer = QStringLiteral("No")) {

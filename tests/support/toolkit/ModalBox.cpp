@@ -30,7 +30,7 @@ QStringList buttonTextsLeftToRight(QMessageBox* box) {
 
 QAbstractButton* buttonWithText(QMessageBox* box, const QString& text) {
     for (QAbstractButton* button : box->buttons()) {
-        if (button->text().remove('&') == text) {
+        if (button->text().remove(u'&') == text) {
             return button;
         }
     }
