@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "os/posix/Volumes.h"
 
@@ -14,7 +15,11 @@ namespace {
 std::string escaped(const std::string& path) {
     std::string text;
     for (const char c : path) {
-        text += c == ' ' ? std::string("\\040") : std::string(1, c);
+        if (c == ' ') {
+            text += "\\040";
+        } else {
+            text += c;
+        }
     }
     return text;
 }
@@ -31,12 +36,21 @@ TestVolumes::TestVolumes(const std::string& folder)
 
 void TestVolumes::mount(const std::string& mountPoint, const std::string& label,
                         const std::string& fileSystem, const std::string& device) {
-    const std::string source = device.empty() ? "/dev/test" + std::to_string(++devices_) : device;
-    lines_.push_back({mountPoint, "9" + std::to_string(devices_ + 100) + " 1 8:" +
-                                      std::to_string(200 + devices_) + " / " + escaped(mountPoint) +
-                                      " rw - " + fileSystem + " " + source + " rw\n"});
+    ++devices_;
+    std::ostringstream source;
+    if (device.empty()) {
+        source << "/dev/test" << devices_;
+    } else {
+        source << device;
+    }
+    // A stream rather than a chain of string additions, which GCC 12 misreads at -O3 as
+    // overlapping copies.
+    std::ostringstream line;
+    line << 9100 + devices_ << " 1 8:" << 200 + devices_ << " / " << escaped(mountPoint) << " rw - "
+         << fileSystem << ' ' << source.str() << " rw\n";
+    lines_.push_back({mountPoint, line.str()});
     if (!label.empty()) {
-        std::filesystem::create_symlink(source, labels_ + "/" + label);
+        std::filesystem::create_symlink(source.str(), labels_ + "/" + label);
     }
     write();
 }
