@@ -36,12 +36,7 @@ packages=(
     x11-utils
 )
 
-if [[ ${EUID} -ne 0 ]]; then
-    echo "install-dependencies.sh: run as root (it installs Debian packages)" >&2
-    exit 1
-fi
-
-# Ask apt only for what is missing, so a prepared machine needs no network and no time.
+# Ask apt only for what is missing, so a prepared machine needs no network, no time and no root.
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "${package}" 2>/dev/null || true)
@@ -52,6 +47,12 @@ done
 
 if ((${#missing[@]} == 0)); then
     exit 0
+fi
+
+if [[ ${EUID} -ne 0 ]]; then
+    echo "install-dependencies.sh: these Debian packages are missing: ${missing[*]}" >&2
+    echo "install-dependencies.sh: run as root to install them" >&2
+    exit 1
 fi
 
 echo "Installing: ${missing[*]}"

@@ -16,6 +16,12 @@ export LSAN_OPTIONS="suppressions=${PWD}/tests/lsan.supp:print_suppressions=0"
 jobs=$(nproc)
 status=0
 
+# The code style is part of the checks: every C++ file as the project's .clang-format has it.
+if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror; then
+    echo "test.sh: files differ from the project's format (clang-format -i FILE mends them)" >&2
+    status=1
+fi
+
 # Builds one tree and runs its suite; a failing suite does not stop the other from running.
 build_and_test() {
     local dir=$1 type=$2
@@ -31,10 +37,11 @@ build_and_test() {
 
 # Full debug information costs much of the build's time and no test reads it: the plain tree
 # is built without it, the sanitized one with line tables only, enough for their stack traces.
-build_and_test build RelWithDebInfo -DQUILLECT_SANITIZE=OFF \
+build_and_test build RelWithDebInfo -DQUILLECT_SANITIZE=OFF -DQUILLECT_WERROR=ON \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG"
 # Unoptimised: instrumented code compiles two to three times faster so, and the checks see
 # every access the source makes.
-build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON "-DCMAKE_CXX_FLAGS_DEBUG=-g1"
+build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON -DQUILLECT_WERROR=ON \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-g1"
 
 exit "${status}"

@@ -66,6 +66,8 @@ TForm1::TForm1() {
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
     DirectoryListBox1->SetItemHeight(Scaled(16));
+    // The drive selector shows the drive of the folder the folder list moves to.
+    DirectoryListBox1->SetDriveComboBox(DriveComboBox1);
     Place(DirectoryListBox1, 8, 40, 137, 201);
 
     FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));

@@ -5,7 +5,7 @@ void TForm1::DriveComboBox1Change(TObject*) {
 }
 
 void TForm1::DirectoryListBox1Change(TObject*) {
-    FileListBox1->SetDirectory(DirectoryListBox1->Directory());
+    FileListBox1->SetDirectory(DirectoryListBox1->Directory(), DirectoryListBox1->FreshReading());
 }
 
 void TForm1::FilterComboBox1Change(TObject*) {

@@ -84,7 +84,7 @@ void TForm1::Button2Click(TObject*) {
     }
 
     EmptyBarOnFailure bar(ProgressBar1);
-    os::ReplacementFile output;
+    os::ReplacementFile output(QUILLECT_TEMPORARY_PREFIX);
     if (!output.Create(outputPath)) {
         failJoin("Cannot create", outputName);
     }

@@ -2,7 +2,7 @@
 #include "toolkit/TApplication.h"
 
 int main() {
-    toolkit::TApplication application;
+    toolkit::TApplication application({QUILLECT_PROGRAM_NAME, QUILLECT_DESKTOP_ID});
     toolkit::Application->Initialize();
     toolkit::Application->CreateForm(Form1);
     return toolkit::Application->Run();

@@ -14,6 +14,10 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 /// "/media/usb", "/media/usb/a/b" gives {"a", "b"}; "C:\", "C:\a\b" gives {"a", "b"}.
 std::vector<std::string> FoldersBelow(const std::string& root, const std::string& path);
 
+/// True when both paths name one folder as this system compares names: exactly where letter
+/// case tells names apart, ignoring it where it does not.
+bool SamePath(const std::string& a, const std::string& b);
+
 /// The last name of a path: its file name without the folders before it.
 std::string FileNameOf(const std::string& path);
 

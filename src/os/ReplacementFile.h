@@ -1,9 +1,10 @@
 #pragma once
 
-// Writing a file so that nothing is lost: the new content goes into a hidden temporary file in
-// the target's folder, which replaces the target only once it is complete. Until Commit
-// succeeds, the target stays exactly as it was, and the temporary file is removed with the
-// object.
+// Writing a file so that nothing is lost: the new content goes into a temporary file in the
+// target's folder, which replaces the target only once it is complete. Until Commit succeeds,
+// the target stays exactly as it was, and the temporary file is removed with the object.
+// Where the system can, the temporary file has no name at all until Commit, so that a process
+// killed in mid-write leaves nothing behind.
 
 #include <string>
 
@@ -13,7 +14,9 @@ namespace os {
 
 class ReplacementFile {
   public:
-    ReplacementFile() = default;
+    /// A temporary file that needs a name is given one that begins with `temporaryPrefix`,
+    /// hidden as the system hides files, so that whoever finds one can tell what left it.
+    explicit ReplacementFile(std::string temporaryPrefix);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -30,13 +33,15 @@ class ReplacementFile {
     /// Closes the temporary file; false when data written behind could not be written.
     bool Close();
 
-    /// Moves the closed temporary file over the target.
+    /// Gives the closed temporary file the target's name, replacing what is there.
     bool Commit();
 
   private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-    std::string temporaryPath_;
+    std::string temporaryPrefix_;
     std::string targetPath_;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    HANDLE unnamed_ = INVALID_HANDLE_VALUE;  // an unnamed file, held open until Commit names it
+    std::string temporaryPath_;              // else the named temporary file
     bool committed_ = false;
 };
 

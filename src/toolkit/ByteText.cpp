@@ -1,6 +1,5 @@
 #include "toolkit/ByteText.h"
 
-#include <QFile>
 #include <QListWidgetItem>
 #include <algorithm>
 
@@ -22,8 +21,16 @@ std::string ToStdString(const QByteArray& bytes) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+QString TextFromBytes(const std::string& bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string BytesFromText(const QString& text) {
+    return ToStdString(text.toUtf8());
+}
+
 QString DisplayText(const std::string& bytes) {
-    QString text = QFile::decodeName(ToByteArray(bytes));
+    QString text = TextFromBytes(bytes);
     // A newline or tab in a name would break or hide it in a one-line entry; each control
     // character shows as its picture instead.
     for (QChar& c : text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Texts of the program, file names above all, are bytes in the locale's encoding and must come
+// Texts of the program, file names above all, are bytes in UTF-8 on every system and must come
 // back byte-exact; Qt strings are only for showing them. A list item keeps its bytes in
 // BytesRole beside the text it shows.
 
@@ -20,7 +20,11 @@ inline constexpr int BytesRole = Qt::UserRole;
 QByteArray ToByteArray(const std::string& text);
 std::string ToStdString(const QByteArray& bytes);
 
-/// The text to show for a name of bytes; a name that is not valid in the locale still shows,
+/// A program text for Qt, and Qt's text as the program keeps it.
+QString TextFromBytes(const std::string& bytes);
+std::string BytesFromText(const QString& text);
+
+/// The text to show for a name of bytes; a name that is not valid UTF-8 still shows,
 /// and control characters (a newline) show as their pictures (U+240A), so that an entry is one
 /// line.
 QString DisplayText(const std::string& bytes);

@@ -1,6 +1,7 @@
 #include "toolkit/Exception.h"
 
-#include <cerrno>
+#include "os/ErrorCodes.h"
+#include "os/FileApi.h"
 
 namespace toolkit {
 
@@ -22,31 +23,8 @@ std::string InOutErrorMessage(int errorCode) {
     }
 }
 
-int InOutErrorCodeFromErrno(int errnoValue) {
-    switch (errnoValue) {
-        case ENOENT:
-            return 2;
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-            return 3;
-        case EMFILE:
-        case ENFILE:
-            return 4;
-        case EACCES:
-        case EPERM:
-            return 5;
-        case EIO:
-        case ENXIO:
-        case ENODEV:
-        case ENOMEDIUM:
-        case ESTALE:
-        case ENOTCONN:
-        case EHOSTDOWN:
-            return 21;
-        default:
-            return errnoValue;
-    }
+EInOutError LastInOutError() {
+    return EInOutError(os::InOutErrorCode(os::GetLastError()));
 }
 
 }  // namespace toolkit

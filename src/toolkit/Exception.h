@@ -31,7 +31,7 @@ class EInOutError : public Exception {
 /// The message of an I/O error code: the known codes by name, any other as "I/O error N".
 std::string InOutErrorMessage(int errorCode);
 
-/// Maps an errno value onto the I/O error codes by meaning.
-int InOutErrorCodeFromErrno(int errnoValue);
+/// The I/O error that the last failed system call of this thread stands for.
+EInOutError LastInOutError();
 
 }  // namespace toolkit

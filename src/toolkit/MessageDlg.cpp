@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "toolkit/ByteText.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 
@@ -32,8 +33,8 @@ int MessageDlg(const std::string& message, TMsgDlgType /*type*/, TMsgDlgButtons 
                int /*helpContext*/) {
     QWidget* owner = Application != nullptr ? Application->MainForm() : nullptr;
     YesBeforeNoStyle style;  // outlives the box, which uses it until destroyed
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QString::fromLocal8Bit(message), QMessageBox::NoButton, owner);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), TextFromBytes(message),
+                    QMessageBox::NoButton, owner);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;

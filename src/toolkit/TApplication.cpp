@@ -1,11 +1,12 @@
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <new>
 
+#include "os/Paths.h"
+#include "toolkit/ByteText.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 
@@ -13,18 +14,8 @@ namespace toolkit {
 
 TApplication* Application = nullptr;
 
-namespace {
-
-// Qt reads options such as -style or -platform from its arguments; the program reads no
-// command line, so Qt gets a fixed list of its own.
-int fixedArgumentCount = 1;
-char programName[] = "quillect";
-char* fixedArguments[] = {programName, nullptr};
-
-}  // namespace
-
 std::string ApplicationTitle(const std::string& programFile) {
-    std::string name = programFile.substr(programFile.rfind('/') + 1);
+    std::string name = os::FileNameOf(programFile);
     name = name.substr(0, name.find('.'));
     for (size_t i = 1; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
@@ -42,16 +33,21 @@ std::string ErrorBoxText(const std::string& message) {
     return message;
 }
 
-TApplication::TApplication()
-    : qtApplication_(std::make_unique<QApplication>(fixedArgumentCount, fixedArguments)) {
+// Qt reads options such as -style or -platform from its arguments; the program reads no command
+// line, so Qt gets a fixed list of its own.
+TApplication::TApplication(const ApplicationIdentity& identity)
+    : programName_(identity.programName),
+      arguments_{programName_.data(), nullptr},
+      qtApplication_(std::make_unique<QApplication>(argumentCount_, arguments_.data())) {
     Application = this;
-    title_ =
-        ApplicationTitle(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    title_ = ApplicationTitle(BytesFromText(QCoreApplication::applicationFilePath()));
     // The title also names the program to the desktop: Qt makes the X11 window class of the
     // application name, and the Wayland app id of the desktop file name, and the desktop
     // matches either against the installed desktop entry to give the window its task bar entry.
-    QCoreApplication::setApplicationName(QString::fromLocal8Bit(title_));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillect.Quillect"));
+    QCoreApplication::setApplicationName(TextFromBytes(title_));
+    if (!identity.desktopFileName.empty()) {
+        QGuiApplication::setDesktopFileName(TextFromBytes(identity.desktopFileName));
+    }
     const QIcon icon(QStringLiteral(":/MAINICON"));
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);
@@ -84,8 +80,8 @@ int TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    QMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(title_),
-                    QString::fromLocal8Bit(ErrorBoxText(error.what())), QMessageBox::Ok, mainForm_);
+    QMessageBox box(QMessageBox::Critical, TextFromBytes(title_),
+                    TextFromBytes(ErrorBoxText(error.what())), QMessageBox::Ok, mainForm_);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

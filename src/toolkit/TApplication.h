@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 #include <exception>
 #include <memory>
 #include <string>
@@ -11,13 +12,21 @@ class QApplication;
 
 namespace toolkit {
 
+/// What names the program to the system and the desktop; the program gives it, the toolkit
+/// knows no product.
+struct ApplicationIdentity {
+    std::string programName;      // the only argument the Qt application is given
+    std::string desktopFileName;  // the desktop entry that the running program belongs to
+};
+
 /// The application object: owns the Qt application, makes the first form created the main
 /// form, runs the event loop and shows errors that handlers raise.
 class TApplication {
   public:
-    /// Creates the Qt application with a fixed argument list of its own: the process's command
-    /// line is never read.
-    TApplication();
+    /// Creates the Qt application with a fixed argument list of its own, the program's name
+    /// alone: the process's command line is never read. An empty desktop file name leaves it
+    /// unset.
+    explicit TApplication(const ApplicationIdentity& identity = {});
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -53,6 +62,10 @@ class TApplication {
   private:
     void AddForm(TForm* form);
 
+    // Qt keeps referring to its arguments for as long as it runs.
+    std::string programName_;
+    int argumentCount_ = 1;
+    std::array<char*, 2> arguments_{};
     std::unique_ptr<QApplication> qtApplication_;
     QPointer<TForm> mainForm_;  // the first form, until it is destroyed
     std::string title_;

@@ -107,8 +107,35 @@ void TCustomListBox::mouseReleaseEvent(QMouseEvent* event) {
     HandleUserInput([this, event] { QListWidget::mouseReleaseEvent(event); });
 }
 
+namespace {
+
+bool MovesTheCaret(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void TCustomListBox::keyPressEvent(QKeyEvent* event) {
-    HandleUserInput([this, event] { QListWidget::keyPressEvent(event); });
+    HandleUserInput([this, event] {
+        QListWidget::keyPressEvent(event);
+        // A list box selects the entry its caret lands on, also the one that held the caret
+        // already; Qt moves the selection only when the caret moves, so Home on a caret that
+        // was put on the first entry by the focus alone selected nothing.
+        QListWidgetItem* caret = currentItem();
+        if (MovesTheCaret(event->key()) && caret != nullptr && !caret->isSelected()) {
+            setCurrentItem(caret, QItemSelectionModel::ClearAndSelect);
+        }
+    });
 }
 
 }  // namespace toolkit

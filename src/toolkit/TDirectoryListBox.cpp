@@ -2,14 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <cerrno>
 #include <vector>
 
 #include "os/CurrentDirectory.h"
+#include "os/Drives.h"
 #include "os/EnterFolder.h"
-#include "os/FileApi.h"
-#include "os/SharedListing.h"
-#include "os/posix/Volumes.h"
+#include "os/Paths.h"
 #include "toolkit/ByteText.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TDriveComboBox.h"
@@ -31,37 +29,33 @@ void AddFolder(QListWidget* list, const std::string& name, const QString& displa
     list->addItem(item);
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    return folder.ends_with('/') ? folder + name : folder + "/" + name;
-}
-
-[[noreturn]] void ThrowInOutError(int errnoValue) {
-    throw EInOutError(InOutErrorCodeFromErrno(errnoValue));
-}
-
 }  // namespace
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent)
     : TCustomListBox(parent), directory_(os::GetCurrentDirectoryA()) {
     SetIndentPerLevel(IndentPixels);
     Build();
+    reading_.entries.clear();  // no change of folder to hand it to
 }
 
-void TDirectoryListBox::SetDrive(const std::string& mountPoint) {
-    if (mountPoint.empty() || mountPoint == drive_) {
+void TDirectoryListBox::SetDrive(const std::string& root) {
+    if (root.empty() || root == drive_) {
         return;
     }
-    // The folder left behind by a volume that was taken away is not that volume.
-    if (!os::IsMountPoint(mountPoint, os::ReadMountTable())) {
-        ThrowInOutError(ENODEV);
+    if (!os::IsDriveReady(root)) {
+        throw LastInOutError();
     }
-    const auto remembered = lastFolderOn_.find(mountPoint);
-    const bool entered = remembered != lastFolderOn_.end() && remembered->second != mountPoint &&
+    const auto remembered = lastFolderOn_.find(root);
+    const bool entered = remembered != lastFolderOn_.end() && remembered->second != root &&
                          os::EnterFolder(remembered->second);
-    if (!entered && !os::EnterFolder(mountPoint)) {
-        ThrowInOutError(os::GetLastError());
+    if (!entered && !os::EnterFolder(root)) {
+        throw LastInOutError();
     }
     MoveToCurrentDirectory();
+}
+
+void TDirectoryListBox::SetDriveComboBox(TDriveComboBox* driveComboBox) {
+    driveComboBox_ = driveComboBox;
 }
 
 void TDirectoryListBox::OpenEntry(int row) {
@@ -69,7 +63,7 @@ void TDirectoryListBox::OpenEntry(int row) {
         return;
     }
     if (!os::EnterFolder(ToStdString(item(row)->data(PathRole).toByteArray()))) {
-        ThrowInOutError(os::GetLastError());
+        throw LastInOutError();
     }
     MoveToCurrentDirectory();
 }
@@ -94,13 +88,19 @@ void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void TDirectoryListBox::MoveToCurrentDirectory() {
     directory_ = os::GetCurrentDirectoryA();
     Build();
-    TDriveComboBox::ShowVolume(drive_);
+    if (driveComboBox_ != nullptr) {
+        driveComboBox_->ShowDrive(drive_);
+    }
+    // The reading is offered only for as long as the change's notification runs.
+    raisingChange_ = true;
     RaiseEvent(OnChange, this);
+    raisingChange_ = false;
+    reading_.entries.clear();
 }
 
 // Reads the current directory, which is the current folder whenever this runs.
 void TDirectoryListBox::Build() {
-    drive_ = os::MountPointOf(directory_, os::ReadMountTable());
+    drive_ = os::DriveOf(directory_);
     lastFolderOn_[drive_] = directory_;
 
     setUpdatesEnabled(false);
@@ -108,25 +108,24 @@ void TDirectoryListBox::Build() {
     AddFolder(this, drive_, DisplayText(drive_), drive_, 0);
     std::string path = drive_;
     int level = 0;
-    for (std::size_t start = drive_.size(); start < directory_.size();) {
-        const std::size_t end = std::min(directory_.find('/', start), directory_.size());
-        const std::string name = directory_.substr(start, end - start);
-        if (!name.empty()) {
-            path = JoinPath(path, name);
-            AddFolder(this, name, DisplayText(name), path, ++level);
-        }
-        start = end + 1;
+    for (const std::string& name : os::FoldersBelow(drive_, directory_)) {
+        path = os::JoinPath(path, name);
+        AddFolder(this, name, DisplayText(name), path, ++level);
     }
     currentRow_ = count() - 1;
 
+    // A folder that can be entered but not read lists no sub-folders. It is read by "." once
+    // current, which works at any depth.
+    reading_.folder = directory_;
+    os::ListDirectory(".", reading_.entries);
     std::vector<std::string> names;
-    for (const os::DirectoryEntry& entry : os::ListCurrentDirectoryAndKeep()) {
+    for (const os::DirectoryEntry& entry : reading_.entries) {
         if (entry.isDirectory && !entry.isHidden) {
             names.push_back(entry.name);
         }
     }
     for (const DisplayedName& name : SortedForDisplay(std::move(names))) {
-        AddFolder(this, name.bytes, name.display, JoinPath(directory_, name.bytes), level + 1);
+        AddFolder(this, name.bytes, name.display, os::JoinPath(directory_, name.bytes), level + 1);
     }
     SetItemIndex(currentRow_);
     setUpdatesEnabled(true);

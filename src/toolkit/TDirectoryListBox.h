@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QPointer>
 #include <map>
 #include <string>
 
 #include "toolkit/Events.h"
+#include "toolkit/FolderReading.h"
 #include "toolkit/TCustomListBox.h"
 
 namespace toolkit {
 
-/// The folders from the root of the current folder's volume (its mount point) down to the
-/// current folder, one entry per level and indented by level, followed by the current folder's
-/// sub-folders that are not hidden, sorted ignoring letter case. The current folder's entry is
-/// highlighted after every change. A click or the arrow keys only move the highlight; a double
-/// click, or Enter, opens the entry. The current folder is kept the process's current directory.
+class TDriveComboBox;
+
+/// The folders from the root of the current folder's drive down to the current folder, one entry
+/// per level and indented by level, followed by the current folder's sub-folders that are not
+/// hidden, sorted ignoring letter case. The current folder's entry is highlighted after every
+/// change. A click or the arrow keys only move the highlight; a double click, or Enter, opens the
+/// entry. The current folder is kept the process's current directory.
 class TDirectoryListBox : public TCustomListBox {
     Q_OBJECT
 
@@ -23,15 +27,19 @@ class TDirectoryListBox : public TCustomListBox {
     /// The current folder's full path, as the system reported it when it became current.
     std::string Directory() const { return directory_; }
 
-    /// The mount point of the volume that holds the current folder: the folder list's drive.
+    /// The root of the drive that holds the current folder.
     std::string Drive() const { return drive_; }
 
-    /// The change of drive. Nothing happens when `mountPoint` is empty or the current folder's
-    /// own drive. Otherwise the volume's current folder becomes current: the folder last shown
-    /// on it, or its mount point when none was yet or that folder cannot be entered any more.
-    /// Throws EInOutError when the volume is no longer mounted ("I/O error 21") or cannot be
+    /// The change of drive. Nothing happens when `root` is empty or the current folder's own
+    /// drive. Otherwise the drive's current folder becomes current: the folder last shown on it
+    /// in this run, or its root when none was yet or that folder cannot be entered any more.
+    /// Throws EInOutError when the drive is gone or not ready ("I/O error 21") or cannot be
     /// entered; the list and the current directory then stay as they were.
-    void SetDrive(const std::string& mountPoint);
+    void SetDrive(const std::string& root);
+
+    /// Links the drive selector that shows the drive of this list's folder; each change of
+    /// folder shows it there. None is linked at first.
+    void SetDriveComboBox(TDriveComboBox* driveComboBox);
 
     /// Opens the entry at `row`, as a double click on it does. The current folder's own entry
     /// changes nothing. Otherwise its folder becomes current, the entries are rebuilt and
@@ -41,6 +49,11 @@ class TDirectoryListBox : public TCustomListBox {
 
     /// Raised once after each change of the current folder.
     TNotifyEvent OnChange;
+
+    /// While OnChange is raised: this change's reading of the new current folder, for the file
+    /// list to take over. Null at any other time, so that every other reading reads the folder
+    /// as it is then.
+    const FolderReading* FreshReading() const { return raisingChange_ ? &reading_ : nullptr; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,7 +66,10 @@ class TDirectoryListBox : public TCustomListBox {
     std::string directory_;
     std::string drive_;
     int currentRow_ = -1;
-    std::map<std::string, std::string> lastFolderOn_;  // by mount point, for this run
+    std::map<std::string, std::string> lastFolderOn_;  // by drive root, for this run
+    FolderReading reading_;
+    bool raisingChange_ = false;
+    QPointer<TDriveComboBox> driveComboBox_;
 };
 
 }  // namespace toolkit

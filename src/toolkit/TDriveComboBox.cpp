@@ -1,34 +1,15 @@
 #include "toolkit/TDriveComboBox.h"
 
-#include <set>
-
 #include "os/CurrentDirectory.h"
-#include "os/posix/Volumes.h"
 #include "toolkit/ByteText.h"
 
 namespace toolkit {
 
-namespace {
-
-// The folder shown is the process's current directory, one for all windows, so every selector
-// follows whichever folder list moves.
-std::set<TDriveComboBox*>& liveSelectors() {
-    static std::set<TDriveComboBox*> selectors;
-    return selectors;
-}
-
-}  // namespace
-
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
-    liveSelectors().insert(this);
-    ListVolumes();
-    Select(os::MountPointOf(os::GetCurrentDirectoryA(), os::ReadMountTable()));
+    ListDrives();
+    ShowDrive(os::DriveOf(os::GetCurrentDirectoryA()));
     connect(this, &QComboBox::activated, this, [this] { RaiseEvent(OnChange, this); });
-}
-
-TDriveComboBox::~TDriveComboBox() {
-    liveSelectors().erase(this);
 }
 
 std::string TDriveComboBox::Drive() const {
@@ -39,52 +20,37 @@ void TDriveComboBox::CreateWnd() {
     RaiseEvent(OnChange, this);
 }
 
-void TDriveComboBox::ShowVolume(const std::string& mountPoint) {
-    for (TDriveComboBox* selector : liveSelectors()) {
-        selector->Select(mountPoint);
+void TDriveComboBox::ShowDrive(const std::string& root) {
+    if (!root.empty() && IndexOf(root) < 0) {
+        // It came since the entries were listed, perhaps.
+        const std::string selected = Drive();
+        ListDrives();
+        setCurrentIndex(IndexOf(selected));
     }
+    setCurrentIndex(IndexOf(root));
 }
 
-QString TDriveComboBox::EntryText(const std::string& mountPoint, const std::string& label,
-                                  const std::string& source, bool isNetwork) {
-    const std::string& name = isNetwork ? source : label;
-    return (name.empty() ? DisplayText(mountPoint) : DisplayText(mountPoint + " " + name))
-        .toLower();
+QString TDriveComboBox::EntryText(const os::Drive& drive) {
+    const std::string text = drive.name.empty() ? drive.shownAs : drive.shownAs + " " + drive.name;
+    return DisplayText(text).toLower();
 }
 
 void TDriveComboBox::showPopup() {
     const std::string selected = Drive();
-    ListVolumes();
+    ListDrives();
     setCurrentIndex(IndexOf(selected));
     QComboBox::showPopup();
 }
 
-void TDriveComboBox::ListVolumes() {
+void TDriveComboBox::ListDrives() {
     clear();
-    for (const os::Volume& volume : os::ListVolumes()) {
-        addItem(EntryText(volume.mountPoint, volume.label, volume.source, volume.isNetwork),
-                ToByteArray(volume.mountPoint));
+    for (const os::Drive& drive : os::ListDrives()) {
+        addItem(EntryText(drive), ToByteArray(drive.root));
     }
 }
 
-int TDriveComboBox::IndexOf(const std::string& mountPoint) const {
-    const QByteArray wanted = ToByteArray(mountPoint);
-    for (int index = 0; index < count(); ++index) {
-        if (itemData(index, BytesRole).toByteArray() == wanted) {
-            return index;
-        }
-    }
-    return -1;
-}
-
-void TDriveComboBox::Select(const std::string& mountPoint) {
-    if (!mountPoint.empty() && IndexOf(mountPoint) < 0) {
-        // Mounted since the entries were listed, perhaps.
-        const std::string selected = Drive();
-        ListVolumes();
-        setCurrentIndex(IndexOf(selected));
-    }
-    setCurrentIndex(IndexOf(mountPoint));
+int TDriveComboBox::IndexOf(const std::string& root) const {
+    return findData(ToByteArray(root), BytesRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 }  // namespace toolkit

@@ -3,26 +3,25 @@
 #include <QComboBox>
 #include <string>
 
+#include "os/Drives.h"
 #include "toolkit/Events.h"
 #include "toolkit/WinControl.h"
 
 namespace toolkit {
 
-/// A pick-only selector of the volumes a user browses, the drives of this system: one entry per
-/// volume in the order of their mount points, each its mount point followed by its label or,
-/// for a network volume, its source, all in lower case. It shows the volume that holds the
-/// folder shown: the current directory at construction, and after that every folder a folder
-/// list moves to. The entries are listed again each time the list drops down, so that media
-/// mounted meanwhile appear.
+/// A pick-only selector of the drives a user browses: one entry per drive in the system's
+/// order, each the start of its name followed by its label or network name, all in lower case.
+/// It shows the drive that holds the folder shown: the current directory at construction, and
+/// after that every folder the folder list linked to it moves to. The entries are listed again
+/// each time the list drops down, so that drives that came meanwhile appear.
 class TDriveComboBox : public QComboBox, public TWinControl {
     Q_OBJECT
 
   public:
     explicit TDriveComboBox(QWidget* parent);
-    ~TDriveComboBox() override;
 
-    /// The mount point of the volume selected, exactly as the system reports paths under it;
-    /// empty when none is (the folder shown is on no volume that is listed).
+    /// The root of the drive selected, exactly as the system reports paths on it; empty when
+    /// none is (the folder shown is on no drive that is listed).
     std::string Drive() const;
 
     /// Raised when the window is created, and each time the user picks an entry, the one
@@ -32,21 +31,19 @@ class TDriveComboBox : public QComboBox, public TWinControl {
     /// Raises the change notification the window's creation brings.
     void CreateWnd() override;
 
-    /// Makes every drive selector show the volume mounted on `mountPoint`, or none when it is
-    /// not listed, without a change notification. Folder lists call it each time they move.
-    static void ShowVolume(const std::string& mountPoint);
+    /// Shows the drive whose root is `root`, or none when it is not listed, without a change
+    /// notification.
+    void ShowDrive(const std::string& root);
 
-    /// The text of the entry for a volume.
-    static QString EntryText(const std::string& mountPoint, const std::string& label,
-                             const std::string& source, bool isNetwork);
+    /// The text of a drive's entry.
+    static QString EntryText(const os::Drive& drive);
 
-    /// Lists the volumes again, keeping the selection, and drops the list down.
+    /// Lists the drives again, keeping the selection, and drops the list down.
     void showPopup() override;
 
   private:
-    void ListVolumes();
-    int IndexOf(const std::string& mountPoint) const;
-    void Select(const std::string& mountPoint);
+    void ListDrives();
+    int IndexOf(const std::string& root) const;
 };
 
 }  // namespace toolkit

@@ -13,7 +13,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 std::string TEdit::TextBytes() const {
-    return ToStdString(text().toLocal8Bit());
+    return BytesFromText(text());
 }
 
 }  // namespace toolkit

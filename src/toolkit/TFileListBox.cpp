@@ -5,35 +5,26 @@
 #include "os/CurrentDirectory.h"
 #include "os/DirectorySearch.h"
 #include "os/EnterFolder.h"
-#include "os/FileApi.h"
-#include "os/SharedListing.h"
+#include "os/Paths.h"
 #include "toolkit/ByteText.h"
 #include "toolkit/Exception.h"
 #include "toolkit/FileMask.h"
 
 namespace toolkit {
 
-namespace {
-
-void MakeCurrent(const std::string& folder) {
-    if (!os::EnterFolder(folder)) {
-        throw EInOutError(InOutErrorCodeFromErrno(os::GetLastError()));
-    }
-}
-
-}  // namespace
-
 TFileListBox::TFileListBox(QWidget* parent)
     : TCustomListBox(parent), directory_(os::GetCurrentDirectoryA()) {}
 
-void TFileListBox::SetDirectory(const std::string& path) {
-    // Folder names differ by letter case here: "/x/A" and "/x/a" are two folders.
-    if (path.empty() || path == directory_) {
+void TFileListBox::SetDirectory(const std::string& path, const FolderReading* reading) {
+    // Where the system tells letter case apart, "/x/A" and "/x/a" are two folders.
+    if (path.empty() || os::SamePath(path, directory_)) {
         return;
     }
-    MakeCurrent(path);
+    if (!os::EnterFolder(path)) {
+        throw LastInOutError();
+    }
     directory_ = os::GetCurrentDirectoryA();
-    Read(Reading::MayShare);
+    Read(reading != nullptr && reading->folder == directory_ ? reading : nullptr);
 }
 
 void TFileListBox::SetMask(const std::string& mask) {
@@ -41,37 +32,37 @@ void TFileListBox::SetMask(const std::string& mask) {
         return;
     }
     mask_ = mask;
-    Read(Reading::Fresh);
+    Read(nullptr);
 }
 
 void TFileListBox::RereadFolder() {
-    Read(Reading::Fresh);
+    Read(nullptr);
 }
 
 void TFileListBox::CreateWnd() {
     windowCreated_ = true;
-    Read(Reading::MayShare);
+    Read(nullptr);
 }
 
-void TFileListBox::Read(Reading reading) {
+void TFileListBox::Read(const FolderReading* reading) {
     if (!windowCreated_) {
         return;
     }
-    MakeCurrent(directory_);
+    if (!os::EnterFolder(directory_)) {
+        throw LastInOutError();
+    }
     clear();
 
     // A folder that can be entered but not read lists nothing, like one without matches. The
     // folder is read by "." once current, which works at any depth.
-    std::vector<os::DirectoryEntry> entries;
-    if (reading == Reading::MayShare) {
-        entries = os::TakeCurrentDirectoryListing();
-    } else {
-        os::ListDirectory(".", entries);
+    std::vector<os::DirectoryEntry> readHere;
+    if (reading == nullptr) {
+        os::ListDirectory(".", readHere);
     }
     std::vector<std::string> names;
-    for (os::DirectoryEntry& entry : entries) {
+    for (const os::DirectoryEntry& entry : reading != nullptr ? reading->entries : readHere) {
         if (entry.isRegularFile && !entry.isHidden && MatchesMask(entry.name, mask_)) {
-            names.push_back(std::move(entry.name));
+            names.push_back(entry.name);
         }
     }
     const std::vector<DisplayedName> sorted = SortedForDisplay(std::move(names));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "toolkit/FolderReading.h"
 #include "toolkit/TCustomListBox.h"
 #include "toolkit/WinControl.h"
 
@@ -21,11 +22,11 @@ class TFileListBox : public TCustomListBox, public TWinControl {
     /// The folder, as the system reported it when it became current.
     std::string Directory() const { return directory_; }
 
-    /// Makes `path` the current directory and reads it; a reading of that very folder that a
-    /// folder list has just made is taken over instead. An empty path, or the folder the list
-    /// has already, changes nothing. Throws EInOutError when the folder
+    /// Makes `path` the current directory and reads it; `reading`, when it is of the very folder
+    /// that became current, is taken over instead of reading the folder again. An empty path,
+    /// or the folder the list has already, changes nothing. Throws EInOutError when the folder
     /// cannot be made current; the list then keeps its folder and entries.
-    void SetDirectory(const std::string& path);
+    void SetDirectory(const std::string& path, const FolderReading* reading = nullptr);
 
     std::string Mask() const { return mask_; }
 
@@ -41,10 +42,7 @@ class TFileListBox : public TCustomListBox, public TWinControl {
     void CreateWnd() override;
 
   private:
-    // A change of folder follows the folder list, which has just read the same folder; a
-    // refresh or a new mask must see the folder as it is now.
-    enum class Reading { MayShare, Fresh };
-    void Read(Reading reading);
+    void Read(const FolderReading* reading);
 
     std::string directory_;
     std::string mask_ = "*.*";

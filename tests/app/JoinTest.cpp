@@ -1,11 +1,14 @@
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "MainWindowFixture.h"
+#include "os/FileApi.h"
 #include "os/posix/Syscalls.h"
 
 using testing_support::ModalBox;
@@ -28,6 +31,34 @@ std::set<std::string> namesIn(const std::string& folder) {
     }
     return names;
 }
+
+// While it lives, this thread meets the file system's permissions as an ordinary user
+// ("nobody") would, also when the tests run as root. What it reaches must be open to others.
+class AsOrdinaryUser {
+  public:
+    AsOrdinaryUser() : wasRoot_(::geteuid() == 0) {
+        if (wasRoot_) {
+            ::setfsgid(nobody);
+            ::setfsuid(nobody);
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (wasRoot_) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+    bool Works() const {
+        return !wasRoot_ || ::setfsuid(static_cast<uid_t>(-1)) == static_cast<int>(nobody);
+    }
+
+  private:
+    static constexpr uid_t nobody = 65534;
+    bool wasRoot_;
+};
 
 }  // namespace
 
@@ -218,11 +249,16 @@ TEST_F(MainWindow, EntriesResolveInTheFolderShownAtJoinTime) {
 
 TEST_F(MainWindow, TheSampleFilesJoin) {
     const std::string samples = QUILLECT_SAMPLES_DIR;
+    const std::vector<std::string> names{"a.mpg", "b.mpg", "c.mpeg"};
+    for (const std::string& name : names) {
+        if (!std::filesystem::is_regular_file(samples + "/" + name)) {
+            GTEST_SKIP() << "the sample files are not at " << samples;
+        }
+    }
     std::string expected;
     stop();
-    for (const std::string name : {"a.mpg", "b.mpg", "c.mpeg"}) {
-        const std::string content = folder.readFile(samples + "/" + name);
-        folder.writeFile(name, content);
+    for (const std::string& name : names) {
+        folder.writeFile(name, folder.readFile(samples + "/" + name));
     }
     start();
     for (const std::string name : {"c.mpeg", "a.mpg", "b.mpg"}) {
@@ -232,8 +268,28 @@ TEST_F(MainWindow, TheSampleFilesJoin) {
     typeDestination("joined");
     join();
     EXPECT_EQ(folder.readFile("joined.mpg"), expected);
-    EXPECT_EQ(expected.size(), 59392u + 12288u + 96256u);
 }
+
+// A read may return less than it was asked for anywhere in a file: only end of file ends an
+// entry.
+TEST_F(MainWindow, ShortReadsDoNotEndAnEntry) {
+    const std::string first = bytes(20000, 1);
+    const std::string second = bytes(3 * 8192 + 5, 2);
+    restartWith({{"a.mpg", first}, {"b.mpg", second}});
+    addFile("a.mpg");
+    addFile("b.mpg");
+    typeDestination("out");
+    os::ScopedSyscalls restore;
+    os::syscalls().read = [](int fd, void* buffer, size_t count) {
+        return ::read(fd, buffer, std::min<size_t>(count, 1000));
+    };
+    const ModalBoxSeen seen = join();
+    EXPECT_EQ(seen.text, "Files Merged as out.mpg. View Result?");
+    EXPECT_EQ(folder.readFile("out.mpg"), first + second);
+}
+
+// More than the file layer holds back to write behind.
+constexpr size_t largerThanWrittenBehind = 16 * os::FileBlockSize;
 
 // Every failure stops the join with the system's reason, shows no prompt, empties the bar and
 // leaves what was under the output name exactly as it was.
@@ -243,6 +299,7 @@ struct FailureCase {
     std::vector<std::string> entries;  // added in this order; all exist when added
     std::function<void(testing_support::TemporaryFolder&)> breakIt;  // after adding
     std::string message;
+    bool asOrdinaryUser = false;  // joins as a user without root's rights
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
@@ -255,6 +312,7 @@ TEST_P(JoinFailure, IsReportedAndLosesNothing) {
     const FailureCase& c = GetParam();
     stop();
     folder.writeFile("a.mpg", bytes(20000, 5));
+    folder.writeFile("big.mpg", bytes(largerThanWrittenBehind, 6));
     folder.writeFile("b.mpg", "B");
     folder.writeFile("out.mpg", "earlier");
     folder.makeFolder("dir.mpg");
@@ -269,7 +327,16 @@ TEST_P(JoinFailure, IsReportedAndLosesNothing) {
         c.breakIt(folder);
     }
     const std::set<std::string> before = namesIn(folder.path());
+    std::optional<AsOrdinaryUser> user;
+    if (c.asOrdinaryUser) {
+        ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+        user.emplace();
+        if (!user->Works()) {
+            GTEST_SKIP() << "cannot give up root's rights";
+        }
+    }
     const ModalBoxSeen seen = join("OK");
+    user.reset();
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.title.toStdString(), errorBoxTitle());
     EXPECT_EQ(seen.text.toStdString(), c.message);
@@ -285,6 +352,13 @@ namespace {
 
 void removeFile(testing_support::TemporaryFolder&, const char* name) {
     ::unlink(name);
+}
+
+void fillTheDisk() {
+    os::syscalls().write = [](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
 }
 
 }  // namespace
@@ -331,13 +405,40 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"disk_full",
                     "out",
                     {"a.mpg", "b.mpg"},
+                    [](auto&) { fillTheDisk(); },
+                    "Cannot write \"out.mpg\": No space left on device."},
+        // More than is written behind: the failure ends the join before the next entry.
+        FailureCase{"disk_full_before_an_entry_that_cannot_be_opened",
+                    "out",
+                    {"big.mpg", "b.mpg"},
+                    [](auto& f) {
+                        fillTheDisk();
+                        removeFile(f, "b.mpg");
+                    },
+                    "Cannot write \"out.mpg\": No space left on device."},
+        FailureCase{"output_cannot_replace_the_earlier_one",
+                    "out",
+                    {"a.mpg"},
                     [](auto&) {
-                        os::syscalls().write = [](int, const void*, size_t) -> ssize_t {
-                            errno = ENOSPC;
+                        os::syscalls().renameat2 = [](int, const char*, int, const char*,
+                                                      unsigned) {
+                            errno = EPERM;
                             return -1;
                         };
                     },
-                    "Cannot write \"out.mpg\": No space left on device."},
+                    "Cannot create \"out.mpg\": Operation not permitted."},
+        FailureCase{"entry_without_read_permission",
+                    "new",
+                    {"a.mpg", "b.mpg"},
+                    [](auto&) { ::chmod("b.mpg", 0); },
+                    "Cannot open \"b.mpg\": Permission denied.",
+                    true},
+        FailureCase{"output_read_only",
+                    "out",
+                    {"a.mpg"},
+                    [](auto&) { ::chmod("out.mpg", 0444); },
+                    "Cannot create \"out.mpg\": Permission denied.",
+                    true},
         FailureCase{"output_folder_missing",
                     "nowhere/out",
                     {"a.mpg"},

@@ -1,18 +1,26 @@
 #include "os/ReplacementFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 
+#include "os/posix/Syscalls.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;
 using testing_support::TemporaryFolder;
 
 namespace {
+
+const std::string prefix = "replacement-test-";
 
 mode_t permissionsOf(const std::string& path) {
     struct stat st {};
@@ -33,93 +41,280 @@ bool write(ReplacementFile& file, const std::string& data) {
     return WriteFile(file.Handle(), data.data(), static_cast<int>(data.size()));
 }
 
-}  // namespace
-
-TEST(ReplacementFile, WritesIntoAHiddenFileBesideTheTargetUntilCommitted) {
-    TemporaryFolder folder;
-    folder.writeFile("out.mpg", "earlier");
-    ReplacementFile file;
-    ASSERT_TRUE(file.Create(folder.path() + "/out.mpg"));
-    ASSERT_TRUE(write(file, "new content"));
-    const auto during = namesIn(folder.path());
-    ASSERT_EQ(during.size(), 2u);
-    EXPECT_TRUE(during[0].starts_with(".")) << during[0];
-    EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
-
-    ASSERT_TRUE(file.Close());
-    ASSERT_TRUE(file.Commit());
-    EXPECT_EQ(folder.readFile("out.mpg"), "new content");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+// The temporary file this process has open in `folder`, as a name another open can use: the
+// hidden file where there is one, else the unnamed file's entry in /proc.
+std::string temporaryFileIn(const std::string& folder) {
+    for (const std::string& name : namesIn(folder)) {
+        if (name.starts_with("." + prefix)) {
+            return folder + "/" + name;
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.starts_with(folder + "/#") && target.ends_with(" (deleted)")) {
+            return entry.path().string();
+        }
+    }
+    return {};
 }
 
-TEST(ReplacementFile, AnAbandonedReplacementLeavesTheTargetAsItWas) {
+}  // namespace
+
+// Every case holds whether the file system gives unnamed files or refuses them, in each of the
+// ways a file system can refuse them.
+enum class TemporaryKind { Unnamed, RefusedAsUnsupported, RefusedAsFolder, RefusedAsInvalid };
+
+class Replacement : public ::testing::TestWithParam<TemporaryKind> {
+  protected:
     TemporaryFolder folder;
+    ScopedSyscalls restore;
+
+    void SetUp() override {
+        static int refusal;
+        switch (GetParam()) {
+            case TemporaryKind::Unnamed:
+                return;
+            case TemporaryKind::RefusedAsUnsupported:
+                refusal = EOPNOTSUPP;
+                break;
+            case TemporaryKind::RefusedAsFolder:
+                refusal = EISDIR;
+                break;
+            case TemporaryKind::RefusedAsInvalid:
+                refusal = EINVAL;
+                break;
+        }
+        syscalls().openat = [](int at, const char* path, int flags, mode_t mode) {
+            if ((flags & O_TMPFILE) == O_TMPFILE) {
+                errno = refusal;
+                return -1;
+            }
+            return ::openat(at, path, flags, mode);
+        };
+    }
+
+    bool unnamed() const { return GetParam() == TemporaryKind::Unnamed; }
+
+    std::string path(const std::string& name) const { return folder.path() + "/" + name; }
+};
+
+const char* nameOf(TemporaryKind kind) {
+    static const char* const names[] = {"Unnamed", "RefusedAsUnsupported", "RefusedAsFolder",
+                                        "RefusedAsInvalid"};
+    return names[static_cast<int>(kind)];
+}
+
+void PrintTo(TemporaryKind kind, std::ostream* out) {
+    *out << nameOf(kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Replacement,
+                         ::testing::Values(TemporaryKind::Unnamed,
+                                           TemporaryKind::RefusedAsUnsupported,
+                                           TemporaryKind::RefusedAsFolder,
+                                           TemporaryKind::RefusedAsInvalid),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
+
+TEST_P(Replacement, TheTargetChangesOnlyAtCommit) {
+    folder.writeFile("out.mpg", "earlier");
+    for (const std::string target : {"out.mpg", "new.mpg"}) {
+        SCOPED_TRACE(target);
+        ReplacementFile file(prefix);
+        ASSERT_TRUE(file.Create(path(target)));
+        ASSERT_TRUE(write(file, "new content"));
+        const auto during = namesIn(folder.path());
+        if (unnamed()) {
+            EXPECT_EQ(during, std::vector<std::string>{"out.mpg"});
+        } else {
+            ASSERT_EQ(during.size(), 2u);
+            EXPECT_TRUE(during[0].starts_with("." + prefix)) << during[0];
+        }
+        EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
+
+        ASSERT_TRUE(file.Close());
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(folder.readFile(target), "new content");
+        ::rename("new.mpg", "added.mpg");
+        folder.writeFile("out.mpg", "earlier");
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"added.mpg", "out.mpg"}));
+}
+
+TEST_P(Replacement, AnAbandonedReplacementLeavesTheTargetAsItWas) {
     folder.writeFile("out.mpg", "earlier");
     {
-        ReplacementFile file;
-        ASSERT_TRUE(file.Create(folder.path() + "/out.mpg"));
+        ReplacementFile file(prefix);
+        ASSERT_TRUE(file.Create(path("out.mpg")));
         ASSERT_TRUE(write(file, std::string(FileBlockSize * 2, 'x')));
+    }
+    {
+        ReplacementFile closed(prefix);
+        ASSERT_TRUE(closed.Create(path("out.mpg")));
+        ASSERT_TRUE(closed.Close());
     }
     EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
 }
 
-TEST(ReplacementFile, KeepsThePermissionsOfTheReplacedFileOrTakesTheUmasks) {
-    TemporaryFolder folder;
+TEST_P(Replacement, ARefusedRenameLeavesTheTargetAndNothingElse) {
+    folder.writeFile("out.mpg", "earlier");
+    {
+        ReplacementFile file(prefix);
+        ASSERT_TRUE(file.Create(path("out.mpg")));
+        ASSERT_TRUE(write(file, "new"));
+        ASSERT_TRUE(file.Close());
+        syscalls().renameat2 = [](int, const char*, int, const char*, unsigned) {
+            errno = EPERM;
+            return -1;
+        };
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(GetLastError(), EPERM);
+    }
+    EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+}
+
+TEST_P(Replacement, AFileThatAppearsUnderTheTargetNameMeanwhileIsReplaced) {
+    ReplacementFile file(prefix);
+    ASSERT_TRUE(file.Create(path("out.mpg")));
+    ASSERT_TRUE(write(file, "new"));
+    ASSERT_TRUE(file.Close());
+    folder.writeFile("out.mpg", "written by someone else meanwhile");
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(folder.readFile("out.mpg"), "new");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+}
+
+TEST_P(Replacement, KeepsThePermissionsOfTheReplacedFileOrTakesTheUmasks) {
     folder.writeFile("kept.mpg", "x");
-    ASSERT_EQ(::chmod("kept.mpg", 0640), 0);
+    ASSERT_EQ(::chmod("kept.mpg", 0604), 0);
     const mode_t previousMask = ::umask(027);
     for (const std::string name : {"kept.mpg", "new.mpg"}) {
-        ReplacementFile file;
-        ASSERT_TRUE(file.Create(folder.path() + "/" + name));
+        ReplacementFile file(prefix);
+        ASSERT_TRUE(file.Create(path(name)));
         ASSERT_TRUE(file.Close());
         ASSERT_TRUE(file.Commit());
     }
     ::umask(previousMask);
-    EXPECT_EQ(permissionsOf("kept.mpg"), 0640u);
+    EXPECT_EQ(permissionsOf("kept.mpg"), 0604u);
     EXPECT_EQ(permissionsOf("new.mpg"), 0640u);  // 0666 less the umask 027
 }
 
-TEST(ReplacementFile, ReplacesTheFileALinkLeadsToAndKeepsTheLink) {
-    TemporaryFolder folder;
+TEST_P(Replacement, ReplacesTheFileALinkLeadsToAndKeepsTheLink) {
     folder.makeFolder("elsewhere");
     folder.writeFile("elsewhere/real.mpg", "earlier");
     ASSERT_EQ(::symlink("elsewhere/real.mpg", "link.mpg"), 0);
-    ReplacementFile file;
-    ASSERT_TRUE(file.Create(folder.path() + "/link.mpg"));
+    ReplacementFile file(prefix);
+    ASSERT_TRUE(file.Create(path("link.mpg")));
     ASSERT_TRUE(write(file, "new"));
     ASSERT_TRUE(file.Close());
     ASSERT_TRUE(file.Commit());
     EXPECT_TRUE(std::filesystem::is_symlink("link.mpg"));
     EXPECT_EQ(folder.readFile("elsewhere/real.mpg"), "new");
+    EXPECT_EQ(namesIn(path("elsewhere")), std::vector<std::string>{"real.mpg"});
 }
 
-TEST(ReplacementFile, RefusesTargetsThatCannotBeReplaced) {
-    TemporaryFolder folder;
+TEST_P(Replacement, RefusesTargetsThatCannotBeReplaced) {
     folder.makeFolder("dir.mpg");
+    const std::string tooLong = path(std::string(300, 'n')) + ".mpg";
     struct Case {
         std::string target;
         int error;
     };
-    for (const Case& c :
-         {Case{folder.path() + "/dir.mpg", EISDIR}, Case{folder.path() + "/missing/x.mpg", ENOENT},
-          Case{"/dev/null", ENOTSUP},
-          Case{folder.path() + "/" + std::string(300, 'n') + ".mpg", ENAMETOOLONG}}) {
+    for (const Case& c : {Case{path("dir.mpg"), EISDIR}, Case{path("missing/x.mpg"), ENOENT},
+                          Case{"/dev/null", ENOTSUP}, Case{tooLong, ENAMETOOLONG}}) {
         SCOPED_TRACE(c.target);
-        ReplacementFile file;
+        ReplacementFile file(prefix);
         EXPECT_FALSE(file.Create(c.target));
         EXPECT_EQ(GetLastError(), c.error);
     }
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"dir.mpg"});
 }
 
-TEST(ReplacementFile, TheTemporaryFileIsNotShared) {
-    TemporaryFolder folder;
-    ReplacementFile file;
-    ASSERT_TRUE(file.Create(folder.path() + "/out.mpg"));
-    const std::string temporary = folder.path() + "/" + namesIn(folder.path()).front();
+TEST_P(Replacement, TheTemporaryFileIsNotShared) {
+    ReplacementFile file(prefix);
+    ASSERT_TRUE(file.Create(path("out.mpg")));
+    const std::string temporary = temporaryFileIn(folder.path());
+    ASSERT_FALSE(temporary.empty());
     EXPECT_EQ(CreateFileA(temporary, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE),
               INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), EBUSY);
+}
+
+// Kernels before 6.10 let only a user who may search every folder link a descriptor itself.
+TEST(ReplacementFile, IsNamedThroughProcWhereLinkingTheDescriptorIsRefused) {
+    TemporaryFolder folder;
+    folder.writeFile("out.mpg", "earlier");
+    ScopedSyscalls restore;
+    syscalls().linkat = [](int from, const char* fromPath, int to, const char* toPath, int flags) {
+        if (flags & AT_EMPTY_PATH) {
+            errno = ENOENT;
+            return -1;
+        }
+        return ::linkat(from, fromPath, to, toPath, flags);
+    };
+    for (const std::string target : {"out.mpg", "new.mpg"}) {
+        ReplacementFile file(prefix);
+        ASSERT_TRUE(file.Create(folder.path() + "/" + target));
+        ASSERT_TRUE(write(file, "new"));
+        ASSERT_TRUE(file.Close());
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(folder.readFile(target), "new");
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"new.mpg", "out.mpg"}));
+}
+
+TEST(ReplacementFile, AProcessKilledInMidWriteLeavesTheFolderAsItWas) {
+    TemporaryFolder folder;
+    const int probe = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (probe < 0) {
+        GTEST_SKIP() << "the file system of " << folder.path() << " has no unnamed files";
+    }
+    ::close(probe);
+    folder.writeFile("out.mpg", "earlier");
+    folder.writeFile("in.mpg", std::string(4 << 20, 'i'));
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A join of the input over and over, told when it is well under way; it stops by itself
+        // should this test die before it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(progress[0]);
+        ReplacementFile output(prefix);
+        if (!output.Create(folder.path() + "/out.mpg")) {
+            ::_exit(1);
+        }
+        const auto buffer = std::make_unique<char[]>(8192);
+        for (int round = 0; round < 100; ++round) {
+            const HANDLE input =
+                CreateFileA("in.mpg", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
+            int n;
+            while ((n = ReadFile(input, buffer.get(), 8192)) > 0) {
+                if (!WriteFile(output.Handle(), buffer.get(), n)) {
+                    ::_exit(1);
+                }
+            }
+            CloseHandle(input);
+            if (round == 2 && ::write(progress[1], "!", 1) != 1) {
+                ::_exit(1);
+            }
+        }
+        ::_exit(2);
+    }
+    ::close(progress[1]);
+    char signal = 0;
+    const bool underWay = ::read(progress[0], &signal, 1) == 1;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(progress[0]);
+    ASSERT_TRUE(underWay) << "the child stopped before it was well under way";
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"in.mpg", "out.mpg"}));
+    EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
 }

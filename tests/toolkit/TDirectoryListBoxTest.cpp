@@ -254,7 +254,7 @@ TEST_F(DirectoryListBoxTest, AChangeOfFolderIsReadOnceForBothLists) {
     list->OnChange = [&](toolkit::TObject*) {
         std::filesystem::remove(folder.path() + "/targets/x.mpg");
         folder.writeFile("targets/x.mpg", "");
-        files.SetDirectory(list->Directory());
+        files.SetDirectory(list->Directory(), list->FreshReading());
     };
     list->OpenEntry(Row("clips"));
     EXPECT_EQ(entriesOf(*list->Items()),
@@ -262,6 +262,35 @@ TEST_F(DirectoryListBoxTest, AChangeOfFolderIsReadOnceForBothLists) {
     EXPECT_EQ(entriesOf(*files.Items()), (Names{"plain.mpg"}));
     files.RereadFolder();
     EXPECT_EQ(entriesOf(*files.Items()), (Names{"link.mpg", "plain.mpg"}));
+}
+
+// The reading is the change's own: once its notification is over, or for another folder, the
+// file list reads the folder as it is then.
+TEST_F(DirectoryListBoxTest, TheFreshReadingIsOfferedOnlyWhileItsChangeIsRaised) {
+    folder.makeFolder("clips");
+    folder.makeFolder("other");
+    folder.writeFile("other/o.mpg", "");
+    Start();
+    EXPECT_EQ(list->FreshReading(), nullptr);
+    const toolkit::FolderReading* offered = nullptr;
+    list->OnChange = [&](toolkit::TObject*) { offered = list->FreshReading(); };
+    list->OpenEntry(Row("clips"));
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->folder, folder.path() + "/clips");
+    EXPECT_EQ(list->FreshReading(), nullptr);
+
+    toolkit::TFileListBox files(nullptr);
+    files.CreateWnd();
+    files.SetMask("*.mpg");
+    folder.writeFile("clips/late.mpg", "");
+    const toolkit::FolderReading empty{folder.path() + "/clips", {}};
+    files.SetDirectory(folder.path() + "/other", &empty);  // of another folder: not taken
+    EXPECT_EQ(entriesOf(*files.Items()), (Names{"o.mpg"}));
+    files.SetDirectory(folder.path() + "/clips", &empty);
+    EXPECT_EQ(entriesOf(*files.Items()), Names{});
+    files.SetDirectory(folder.path() + "/other");
+    files.SetDirectory(folder.path() + "/clips");
+    EXPECT_EQ(entriesOf(*files.Items()), (Names{"late.mpg"}));
 }
 
 struct OpenFailure {
@@ -347,7 +376,7 @@ TEST_F(DirectoryListBoxTest, TheCurrentFolderRemovedWhileShown) {
     EXPECT_EQ(entriesOf(*list->Items()), PathEntries(folder.path()));
 }
 
-/// A folder list and the drive selectors beside it, with a volume of the test's own mounted on
+/// A folder list and the drive selector linked to it, with a volume of the test's own mounted on
 /// the sub-folder "usb" of a fresh folder that is the current directory.
 class ChangeOfDriveTest : public ::testing::Test {
   protected:
@@ -357,6 +386,7 @@ class ChangeOfDriveTest : public ::testing::Test {
         volumes.mount(usb, "STICK", "vfat");
         std::filesystem::current_path(folder.path() + "/here");
         list = std::make_unique<TDirectoryListBox>(nullptr);
+        list->SetDriveComboBox(&drives);
         list->OnChange = [this](toolkit::TObject*) { ++changes; };
         start = list->Drive();
     }
@@ -436,7 +466,8 @@ TEST_F(ChangeOfDriveTest, AVolumeThatIsGoneOrNotReadyIsReportedAndChangesNothing
     ExpectOn(usb);
 }
 
-TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheDriveSelectorsToIt) {
+TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheLinkedDriveSelectorToIt) {
+    TDriveComboBox unlinked(nullptr);
     list->SetDrive(start);
     list->OpenEntry(static_cast<int>(list->ItemIndex()) - 1);
     ASSERT_EQ(list->Directory(), folder.path());
@@ -445,6 +476,7 @@ TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheDriveSelectorsToI
         static_cast<int>(std::find(entries.begin(), entries.end(), "usb") - entries.begin()));
     ExpectOn(usb);
     EXPECT_EQ(drives.Drive(), usb);
+    EXPECT_EQ(unlinked.Drive(), start);
     TDriveComboBox later(nullptr);
     EXPECT_EQ(later.Drive(), usb);
 }

@@ -89,7 +89,7 @@ TEST(DriveComboBox, RaisesOnChangeWhenCreatedAndForEveryPickButNotWhenTheProgram
     EXPECT_EQ(seen,
               (std::vector<std::string>{start, folder.path() + "/usb", folder.path() + "/usb"}));
 
-    TDriveComboBox::ShowVolume(start);
+    drives.ShowDrive(start);
     EXPECT_EQ(drives.Drive(), start);
     EXPECT_EQ(seen.size(), 3u);
 }

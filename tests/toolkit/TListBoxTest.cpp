@@ -216,3 +216,38 @@ TEST_F(ListBoxTest, EveryRowIsAsHighAsSet) {
 }
 
 }  // namespace
+
+// Tabbing in puts the caret on the first entry without selecting it; every key that moves the
+// caret then selects where it lands, the first entry included, as a list box does.
+TEST_F(ListBoxTest, EveryCaretKeySelectsTheEntryItLandsOnAfterTabbingIn) {
+    struct Case {
+        Qt::Key key;
+        int selected;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Home, 0}, Case{Qt::Key_Up, 0}, Case{Qt::Key_PageUp, 0},
+          Case{Qt::Key_Down, 1}, Case{Qt::Key_End, 39}, Case{Qt::Key_PageDown, -2}}) {
+        SCOPED_TRACE(QTest::toString(c.key));
+        list->Items()->Clear();
+        AddAll(Names(40, "entry"));
+        clicks = 0;
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(list->hasFocus());
+        ASSERT_EQ(list->ItemIndex(), -1);
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(list->ItemIndex(), list->currentRow());
+        if (c.selected >= 0) {
+            EXPECT_EQ(list->ItemIndex(), c.selected);
+        } else {
+            EXPECT_GT(list->ItemIndex(), 1);  // a page further, however high the page is
+        }
+        // The same key again where the caret cannot move changes nothing.
+        if (c.key == Qt::Key_Home || c.key == Qt::Key_End) {
+            QTest::keyClick(list, c.key);
+            EXPECT_EQ(clicks, 1);
+            EXPECT_EQ(list->ItemIndex(), c.selected);
+        }
+    }
+}

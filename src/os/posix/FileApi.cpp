@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "os/CurrentDirectory.h"
+#include "os/posix/DescriptorHandle.h"
 #include "os/posix/Syscalls.h"
 
 namespace os {
@@ -57,7 +58,9 @@ OpenFile* lookUp(HANDLE handle) {
     return table[handle].get();
 }
 
-HANDLE addToTable(std::unique_ptr<OpenFile> file) {
+HANDLE addToTable(int fd) {
+    auto file = std::make_unique<OpenFile>();
+    file->fd = fd;
     auto& table = handleTable();
     auto slot = std::find(table.begin(), table.end(), nullptr);
     if (slot != table.end()) {
@@ -140,6 +143,33 @@ int lockFor(std::uint32_t access, std::uint32_t share) {
     return exclusive ? LOCK_EX : LOCK_SH;
 }
 
+// Makes an open descriptor fit for a handle: a regular file, locked as the sharing asks, its
+// reads and writes blocking. Returns 0 or the reason it is not.
+int takeOver(int fd, std::uint32_t access, std::uint32_t share) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        return errno;
+    }
+    if (const int typeError = errorForFileType(opened.st_mode)) {
+        return typeError;  // replaced by something else since the first look
+    }
+    if (const int lock = lockFor(access, share)) {
+        if (::flock(fd, lock | LOCK_NB) != 0) {
+            return errno == EWOULDBLOCK ? EBUSY : errno;
+        }
+    }
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        return errno;
+    }
+    return 0;
+}
+
+HANDLE refuse(int fd, int error) {
+    ::close(fd);
+    fail(error);
+    return INVALID_HANDLE_VALUE;
+}
+
 }  // namespace
 
 HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
@@ -157,37 +187,31 @@ HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
             return INVALID_HANDLE_VALUE;
         }
     }
-    const int fd = ::open(fileName.c_str(), openFlags(desiredAccess, creationDisposition), 0666);
+    const int fd = syscalls().openat(AT_FDCWD, fileName.c_str(),
+                                     openFlags(desiredAccess, creationDisposition), 0666);
     if (fd < 0) {
         fail(errno);
         return INVALID_HANDLE_VALUE;
     }
-    auto refuse = [fd](int code) {
-        ::close(fd);
-        fail(code);
-        return INVALID_HANDLE_VALUE;
-    };
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) {
-        return refuse(errno);
-    }
-    if (const int typeError = errorForFileType(opened.st_mode)) {
-        return refuse(typeError);  // replaced by something else since the first look
-    }
-    if (const int lock = lockFor(desiredAccess, shareMode)) {
-        if (::flock(fd, lock | LOCK_NB) != 0) {
-            return refuse(errno == EWOULDBLOCK ? EBUSY : errno);
-        }
+    if (const int error = takeOver(fd, desiredAccess, shareMode)) {
+        return refuse(fd, error);
     }
     if (creationDisposition == CREATE_ALWAYS && ::ftruncate(fd, 0) != 0) {
-        return refuse(errno);
+        return refuse(fd, errno);
     }
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        return refuse(errno);
+    return addToTable(fd);
+}
+
+HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode) {
+    if (const int error = takeOver(fd, desiredAccess, shareMode)) {
+        return refuse(fd, error);
     }
-    auto file = std::make_unique<OpenFile>();
-    file->fd = fd;
-    return addToTable(std::move(file));
+    return addToTable(fd);
+}
+
+int DescriptorOf(HANDLE handle) {
+    const OpenFile* file = lookUp(handle);
+    return file == nullptr ? -1 : file->fd;
 }
 
 int ReadFile(HANDLE handle, void* buffer, int count) {
@@ -281,8 +305,8 @@ std::string GetFullPathNameA(const std::string& fileName) {
 bool MoveFileExA(const std::string& existingFileName, const std::string& newFileName,
                  std::uint32_t flags) {
     const unsigned renameFlags = (flags & MOVEFILE_REPLACE_EXISTING) ? 0 : RENAME_NOREPLACE;
-    if (::renameat2(AT_FDCWD, existingFileName.c_str(), AT_FDCWD, newFileName.c_str(),
-                    renameFlags) != 0) {
+    if (syscalls().renameat2(AT_FDCWD, existingFileName.c_str(), AT_FDCWD, newFileName.c_str(),
+                             renameFlags) != 0) {
         return fail(errno);
     }
     return true;

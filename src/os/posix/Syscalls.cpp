@@ -1,13 +1,28 @@
 #include "os/posix/Syscalls.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace os {
 
 namespace {
 
-constexpr Syscalls realSyscalls{
-    ::read, ::write, ::close, ::chdir, "/proc/self/mountinfo", "/dev/disk/by-label"};
+// The library's openat takes its mode as a variable argument, which a pointer cannot hold.
+int openAt(int folder, const char* path, int flags, mode_t mode) {
+    return ::openat(folder, path, flags, mode);
+}
+
+constexpr Syscalls realSyscalls{.read = ::read,
+                                .write = ::write,
+                                .close = ::close,
+                                .chdir = ::chdir,
+                                .openat = openAt,
+                                .linkat = ::linkat,
+                                .renameat2 = ::renameat2,
+                                .mountTable = "/proc/self/mountinfo",
+                                .labelFolder = "/dev/disk/by-label"};
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 
 // The system calls the os layer makes where a test needs to make them fail on demand (a read
-// failing half-way, a full disk, a folder that cannot be entered, a volume that comes and goes).
-// Production code never changes them.
+// failing half-way, a full disk, a folder that cannot be entered, a volume that comes and goes,
+// a file system without unnamed files, a rename refused). Production code never changes them.
+// Handles may call them from a worker thread of their own: change them only while no handle
+// is open.
 
 #include <sys/types.h>
 
@@ -13,6 +15,10 @@ struct Syscalls {
     ssize_t (*write)(int fd, const void* buffer, size_t count);
     int (*close)(int fd);
     int (*chdir)(const char* path);
+    int (*openat)(int folder, const char* path, int flags, mode_t mode);
+    int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+    int (*renameat2)(int fromFolder, const char* from, int toFolder, const char* to,
+                     unsigned flags);
     /// The kernel's mount table, and the folder of links that name volumes by their labels.
     /// Tests point them at files of their own to make volumes appear, change or vanish.
     const char* mountTable;

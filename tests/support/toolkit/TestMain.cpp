@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    toolkit::TApplication application;
+    toolkit::TApplication application({QUILLECT_PROGRAM_NAME, QUILLECT_APP_ID});
     return RUN_ALL_TESTS();
 }

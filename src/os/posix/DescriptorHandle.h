@@ -1,0 +1,20 @@
+#pragma once
+
+// Handles of descriptors opened otherwise than through CreateFileA, such as unnamed files.
+
+#include <cstdint>
+
+#include "os/FileApi.h"
+
+namespace os {
+
+/// A handle of `fd`, an open regular file, under the sharing rules CreateFileA applies to
+/// `desiredAccess` and `shareMode`. The handle owns the descriptor: a failure closes it too and
+/// returns INVALID_HANDLE_VALUE with GetLastError() set (EBUSY where another handle's sharing
+/// forbids it).
+HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode);
+
+/// The descriptor behind an open handle; -1 with GetLastError() EBADF for any other.
+int DescriptorOf(HANDLE handle);
+
+}  // namespace os

@@ -1,0 +1,34 @@
+#include "os/Drives.h"
+
+#include <cerrno>
+
+#include "os/FileApi.h"
+#include "os/posix/Volumes.h"
+
+namespace os {
+
+// The drives of a system without drive letters are its mounted volumes.
+std::vector<Drive> ListDrives() {
+    std::vector<Drive> drives;
+    for (const Volume& volume : ListVolumes()) {
+        drives.push_back({volume.mountPoint, volume.mountPoint,
+                          volume.isNetwork ? volume.source : volume.label});
+    }
+    return drives;
+}
+
+std::string DriveOf(const std::string& path) {
+    return MountPointOf(path, ReadMountTable());
+}
+
+bool IsDriveReady(const std::string& root) {
+    // Once a volume is taken away its mount point is a plain folder of the volume below, which
+    // could still be entered: the mount table alone says whether the volume is there.
+    if (root == "/" || IsMountPoint(root, ReadMountTable())) {
+        return true;
+    }
+    SetLastError(ENODEV);
+    return false;
+}
+
+}  // namespace os

@@ -1,0 +1,18 @@
+#include "os/ErrorCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+TEST(InOutErrorCode, MapsTheSystemsErrorsByMeaning) {
+    struct Case {
+        int errnoValue, code;
+    };
+    for (const Case& c :
+         {Case{ENOENT, 2}, Case{ENOTDIR, 3}, Case{ENAMETOOLONG, 3}, Case{ELOOP, 3}, Case{EMFILE, 4},
+          Case{ENFILE, 4}, Case{EACCES, 5}, Case{EPERM, 5}, Case{EIO, 21}, Case{ENXIO, 21},
+          Case{ENODEV, 21}, Case{ENOMEDIUM, 21}, Case{ESTALE, 21}, Case{ENOTCONN, 21},
+          Case{EHOSTDOWN, 21}, Case{EROFS, EROFS}}) {
+        EXPECT_EQ(os::InOutErrorCode(c.errnoValue), c.code) << c.errnoValue;
+    }
+}
