@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -227,7 +228,8 @@ TEST_F(ListBoxTest, EveryCaretKeySelectsTheEntryItLandsOnAfterTabbingIn) {
     for (const Case& c :
          {Case{Qt::Key_Home, 0}, Case{Qt::Key_Up, 0}, Case{Qt::Key_PageUp, 0},
           Case{Qt::Key_Down, 1}, Case{Qt::Key_End, 39}, Case{Qt::Key_PageDown, -2}}) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        // Named through QKeySequence: the text QTest::toString gives is the caller's to free.
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         list->Items()->Clear();
         AddAll(Names(40, "entry"));
         clicks = 0;
