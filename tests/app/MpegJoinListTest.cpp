@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "support/QtText.h"
 #include "support/app/MainWindow.h"
 #include "support/toolkit/ErrorBox.h"
@@ -85,6 +87,30 @@ TEST_F(JoinList, SelectingAnEntryByKeyboardEnablesPlay) {
     QTest::keyClick(Form1->ListBox1, Qt::Key_Down);
     EXPECT_TRUE(playEnabled());
     EXPECT_GE(Form1->ListBox1->ItemIndex(), 0);
+}
+
+// Tabbing into a list puts its caret on the first entry without selecting it; Home then
+// selects that entry, so a keyboard user can add the first file and play the first entry.
+TEST_F(JoinList, AKeyboardUserPicksTheFirstEntriesWithHomeAfterTabbingIn) {
+    const auto tabTo = [](QWidget* control) {
+        for (int presses = 0; presses < 20 && QApplication::focusWidget() != control; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return QApplication::focusWidget() == control;
+    };
+    ASSERT_TRUE(tabTo(Form1->FileListBox1));
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), -1);
+    QTest::keyClick(Form1->FileListBox1, Qt::Key_Home);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 0);
+    ASSERT_TRUE(tabTo(Form1->Button3));
+    QTest::keyClick(Form1->Button3, Qt::Key_Space);
+    EXPECT_EQ(entries(), Names{"a.mpg"});
+
+    ASSERT_TRUE(tabTo(Form1->ListBox1));
+    EXPECT_FALSE(playEnabled());
+    QTest::keyClick(Form1->ListBox1, Qt::Key_Home);
+    EXPECT_EQ(Form1->ListBox1->ItemIndex(), 0);
+    EXPECT_TRUE(playEnabled());
 }
 
 TEST_F(JoinList, SelectingAFileEnablesNothing) {
