@@ -35,10 +35,10 @@ build_and_test() {
     fi
 }
 
-# Full debug information costs much of the build's time and no test reads it: the plain tree
-# is built without it, the sanitized one with line tables only, enough for their stack traces.
-build_and_test build RelWithDebInfo -DQUILLECT_SANITIZE=OFF -DQUILLECT_WERROR=ON \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG"
+# The plain tree is built as a packager builds it, Release, so that what warns only with its
+# optimisations cannot come back. No test reads debug information: the sanitized tree has line
+# tables only, enough for their stack traces.
+build_and_test build Release -DQUILLECT_SANITIZE=OFF -DQUILLECT_WERROR=ON
 # Unoptimised: instrumented code compiles two to three times faster so, and the checks see
 # every access the source makes.
 build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON -DQUILLECT_WERROR=ON \

@@ -1,3 +1,5 @@
+#include "os/DirectorySearch.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -5,31 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "os/CurrentDirectory.h"
-#include "os/DirectorySearch.h"
 #include "os/FileApi.h"
-#include "os/FileIdentity.h"
-#include "os/posix/Syscalls.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;
 using testing_support::TemporaryFolder;
-
-TEST(FileIdentity, TheSameFileThroughAnyName) {
-    TemporaryFolder folder;
-    folder.writeFile("a.mpg", "a");
-    folder.writeFile("b.mpg", "a");
-    folder.makeFolder("sub");
-    ASSERT_EQ(::link("a.mpg", "hard.mpg"), 0);
-    ASSERT_EQ(::symlink("a.mpg", "soft.mpg"), 0);
-    EXPECT_TRUE(IsSameFile("a.mpg", folder.path() + "/a.mpg"));
-    EXPECT_TRUE(IsSameFile("a.mpg", "sub/../a.mpg"));
-    EXPECT_TRUE(IsSameFile("a.mpg", "hard.mpg"));
-    EXPECT_TRUE(IsSameFile("soft.mpg", "a.mpg"));
-    EXPECT_FALSE(IsSameFile("a.mpg", "b.mpg"));
-    EXPECT_FALSE(IsSameFile("a.mpg", "missing.mpg"));
-    EXPECT_FALSE(IsSameFile("missing.mpg", "missing.mpg"));
-}
 
 TEST(DirectorySearch, ReportsEachEntrysKindByWhatItLeadsTo) {
     TemporaryFolder folder;
@@ -82,36 +64,4 @@ TEST(DirectorySearch, AFolderThatCannotBeReadReportsWhy) {
     EXPECT_TRUE(entries.empty());
     EXPECT_FALSE(ListDirectory("file", entries));
     EXPECT_EQ(GetLastError(), ENOTDIR);
-}
-
-TEST(CurrentDirectory, FollowsChangesAndReportsFailures) {
-    TemporaryFolder folder;
-    folder.makeFolder("sub");
-    EXPECT_EQ(GetCurrentDirectoryA(), folder.path());
-    EXPECT_TRUE(SetCurrentDirectoryA("sub"));
-    EXPECT_EQ(GetCurrentDirectoryA(), folder.path() + "/sub");
-    EXPECT_FALSE(SetCurrentDirectoryA("missing"));
-    EXPECT_EQ(GetLastError(), ENOENT);
-    EXPECT_FALSE(SetCurrentDirectoryA(""));
-    EXPECT_EQ(GetCurrentDirectoryA(), folder.path() + "/sub");
-
-    ScopedSyscalls restore;
-    syscalls().chdir = [](const char*) {
-        errno = EACCES;
-        return -1;
-    };
-    EXPECT_FALSE(SetCurrentDirectoryA(folder.path()));
-    EXPECT_EQ(GetLastError(), EACCES);
-}
-
-TEST(CurrentDirectory, ReportsFoldersDeeperThanAnyFixedBuffer) {
-    TemporaryFolder folder;
-    const std::string level(200, 'd');
-    std::string expected = folder.path();
-    for (int depth = 0; depth < 30; ++depth) {  // about 6000 characters
-        ASSERT_EQ(::mkdir(level.c_str(), 0755), 0);
-        ASSERT_EQ(::chdir(level.c_str()), 0);
-        expected += "/" + level;
-    }
-    EXPECT_EQ(GetCurrentDirectoryA(), expected);
 }

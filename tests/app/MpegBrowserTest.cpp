@@ -2,24 +2,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QAbstractItemView>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 
-#include "MainWindowFixture.h"
-#include "os/CurrentDirectory.h"
-#include "os/posix/Volumes.h"
-#include "toolkit/BrowsingTesting.h"
-#include "toolkit/ByteText.h"
-#include "toolkit/WidgetTesting.h"
+#include "support/Folders.h"
+#include "support/app/MainWindow.h"
+#include "support/posix/RefusedFolder.h"
+#include "support/posix/TestVolumes.h"
+#include "support/posix/WithoutRootRights.h"
+#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/WidgetTesting.h"
 
-using browsing_testing::RefusedFolder;
-using browsing_testing::TestVolumes;
-using testing_support::ModalBox;
+using testing_support::currentDirectory;
+using testing_support::entriesOf;
+using testing_support::errorBoxFor;
 using testing_support::ModalBoxSeen;
+using testing_support::RefusedFolder;
+using testing_support::TestVolumes;
+using testing_support::volumeOf;
 
 namespace {
 
@@ -49,7 +52,7 @@ class Browsing : public MainWindow {
         folder.writeFile("other/b.mpg", "other-b ");
         folder.makeFolder("usb/sub");
         folder.writeFile("usb/u.mpg", "usb-u ");
-        volumes.Mount(usb, "STICK", "vfat");
+        volumes.mount(usb, "STICK", "vfat");
         start();
     }
 
@@ -58,24 +61,16 @@ class Browsing : public MainWindow {
     }
 
     static int rowOf(const std::string& name) {
-        const toolkit::TStrings* items = Form1->DirectoryListBox1->Items();
-        for (int row = items->Count() - 1; row >= 0; --row) {
-            if (items->Strings(row) == name) {
-                return row;
-            }
-        }
-        return -1;
+        return testing_support::lastRowOf(*Form1->DirectoryListBox1->Items(), name);
     }
 
     static void open(int row, Opening how = Opening::DoubleClick) {
         QListWidget* list = Form1->DirectoryListBox1;
         ASSERT_GE(row, 0);
-        list->scrollToItem(list->item(row));
-        const QPoint centre = list->visualItemRect(list->item(row)).center();
         if (how == Opening::DoubleClick) {
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+            testing_support::doubleClickRow(*list, row);
         } else {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+            testing_support::clickRow(*list, row);
             QTest::keyClick(list, Qt::Key_Return);
         }
     }
@@ -100,26 +95,12 @@ class Browsing : public MainWindow {
     // `whileOpen` runs while the list is down.
     static void pickDrive(const std::string& mountPoint,
                           const std::function<void()>& whileOpen = {}) {
-        toolkit::TDriveComboBox* drives = Form1->DriveComboBox1;
-        drives->showPopup();
-        QAbstractItemView* view = drives->view();
-        QTRY_VERIFY(view->isVisible());
-        if (whileOpen) {
-            whileOpen();
-        }
-        for (int row = 0; row < drives->count(); ++row) {
-            if (toolkit::ToStdString(drives->itemData(row).toByteArray()) == mountPoint) {
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                                  view->visualRect(view->model()->index(row, 0)).center());
-                return;
-            }
-        }
-        drives->hidePopup();
-        FAIL() << "not a drive entry: " << mountPoint;
-    }
-
-    static std::string volumeOf(const std::string& path) {
-        return os::MountPointOf(path, os::ReadMountTable());
+        const std::vector<std::string> drives =
+            testing_support::drivesListed(*Form1->DriveComboBox1);
+        const auto found = std::find(drives.begin(), drives.end(), mountPoint);
+        ASSERT_NE(found, drives.end()) << "not a drive entry: " << mountPoint;
+        ASSERT_TRUE(testing_support::pickFromPopup(
+            *Form1->DriveComboBox1, static_cast<int>(found - drives.begin()), whileOpen));
     }
 
     enum class After { Change, Failure };
@@ -131,7 +112,7 @@ class Browsing : public MainWindow {
     void expectShown(const std::string& path, After after = After::Change,
                      bool driveFollows = true) const {
         SCOPED_TRACE("shown: " + path);
-        EXPECT_EQ(os::GetCurrentDirectoryA(), path);
+        EXPECT_EQ(currentDirectory(), path);
         EXPECT_EQ(Form1->FileListBox1->Directory(), path);
         EXPECT_EQ(Form1->DirectoryListBox1->Directory(), path);
         const std::string volume = volumeOf(path);
@@ -146,27 +127,18 @@ class Browsing : public MainWindow {
         }
     }
 
-    static Names files() { return toolkit_testing::Entries(*Form1->FileListBox1->Items()); }
-    static Names joinList() { return toolkit_testing::Entries(*Form1->ListBox1->Items()); }
+    static Names files() { return entriesOf(*Form1->FileListBox1->Items()); }
+    static Names joinList() { return entriesOf(*Form1->ListBox1->Items()); }
 
-    // The error box, seen and answered while `act` runs.
-    ModalBoxSeen errorBoxFor(const std::function<void()>& act) {
-        ModalBox box(QStringLiteral("OK"));
-        act();
-        return box.seen();
-    }
-
-    void expectErrorBox(const ModalBoxSeen& seen, const std::string& message) const {
-        ASSERT_TRUE(seen.shown) << "no error box for " << message;
-        EXPECT_EQ(seen.title.toStdString(), errorBoxTitle());
-        EXPECT_EQ(seen.text.toStdString(), message + ".");
-        EXPECT_EQ(seen.icon, QMessageBox::Critical);
-        EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    // The error box of a browser's failure: the message with its full stop.
+    static ::testing::AssertionResult isErrorBox(const ModalBoxSeen& seen,
+                                                 const std::string& message) {
+        return testing_support::isErrorBox(seen, message + ".");
     }
 
     // For the cases of a table, which act from outside the fixture.
     const testing_support::TemporaryFolder& temporary() const { return folder; }
-    void type(const QString& text) { typeDestination(text); }
+    void type(const char* text) { typeDestination(text); }
     void refuse(const std::string& relative, int error) {
         refused = std::make_unique<RefusedFolder>(at(relative), error);
     }
@@ -180,13 +152,13 @@ TEST_F(Browsing, StartsOnTheLaunchFolderInEveryControl) {
     expectShown(folder.path());
     EXPECT_EQ(files(), (Names{"a.mpg"}));
     EXPECT_EQ(Form1->FileListBox1->ItemIndex(), -1);
-    const Names entries = toolkit_testing::Entries(*Form1->DirectoryListBox1->Items());
+    const Names entries = entriesOf(*Form1->DirectoryListBox1->Items());
     const Names after(entries.begin() + Form1->DirectoryListBox1->ItemIndex() + 1, entries.end());
     EXPECT_EQ(after, (Names{"clips", "other", "usb"}));
     const QString volume = QString::fromStdString(volumeOf(folder.path())).toLower();
     EXPECT_TRUE(Form1->DriveComboBox1->currentText().startsWith(volume))
         << Form1->DriveComboBox1->currentText().toStdString();
-    EXPECT_EQ(Form1->FilterComboBox1->currentText(), "Mpeg files");
+    EXPECT_EQ(Form1->FilterComboBox1->currentText(), QStringLiteral("Mpeg files"));
 }
 
 class OpeningAFolder : public Browsing, public ::testing::WithParamInterface<Opening> {};
@@ -219,7 +191,7 @@ TEST_F(Browsing, ChoosingAnotherDriveOpensItsCurrentFolder) {
     expectShown(usb);
     EXPECT_EQ(files(), (Names{"u.mpg"}));
     EXPECT_EQ(Form1->FileListBox1->ItemIndex(), -1);
-    EXPECT_TRUE(Form1->DriveComboBox1->currentText().endsWith("/usb stick"))
+    EXPECT_TRUE(Form1->DriveComboBox1->currentText().endsWith(QStringLiteral("/usb stick")))
         << Form1->DriveComboBox1->currentText().toStdString();
 
     openFolder("sub");
@@ -261,12 +233,7 @@ TEST_F(Browsing, SelectingTheFilterEntryReadsNothingAndChangesNothing) {
     pickFile("b.mpg");
     folder.writeFile("clips/later.mpg", "");
     QComboBox* filter = Form1->FilterComboBox1;
-    filter->showPopup();
-    QAbstractItemView* view = filter->view();
-    QTRY_VERIFY(view->isVisible());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(view->model()->index(0, 0)).center());
-    QTRY_VERIFY(!view->isVisible());
+    ASSERT_TRUE(testing_support::pickFromPopup(*filter, 0));
     EXPECT_EQ(files(), (Names{"a.mpg", "b.mpg"}));
     EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 1);
     expectShown(at("clips"));
@@ -274,10 +241,10 @@ TEST_F(Browsing, SelectingTheFilterEntryReadsNothingAndChangesNothing) {
 
 TEST_F(Browsing, AClickInTheFolderListOnlyMovesTheHighlight) {
     pickFile("a.mpg");
-    toolkit_testing::ClickRow(*Form1->DirectoryListBox1, rowOf("other"));
+    testing_support::clickRow(*Form1->DirectoryListBox1, rowOf("other"));
     QTest::keyClick(Form1->DirectoryListBox1, Qt::Key_Up);
     EXPECT_EQ(Form1->DirectoryListBox1->ItemIndex(), rowOf("clips"));
-    EXPECT_EQ(os::GetCurrentDirectoryA(), folder.path());
+    EXPECT_EQ(currentDirectory(), folder.path());
     EXPECT_EQ(Form1->DirectoryListBox1->Directory(), folder.path());
     EXPECT_EQ(Form1->FileListBox1->Directory(), folder.path());
     EXPECT_EQ(files(), (Names{"a.mpg"}));
@@ -352,12 +319,12 @@ TEST_P(BrowsingFailure, IsShownAndLeavesTheBrowserAsItWas) {
     openFolder("clips");
     addFile("a.mpg");
     pickFile("b.mpg");
-    const Names entries = toolkit_testing::Entries(*Form1->DirectoryListBox1->Items());
+    const Names entries = entriesOf(*Form1->DirectoryListBox1->Items());
     GetParam().breakIt(*this);
-    expectErrorBox(errorBoxFor([&] { GetParam().act(*this); }), GetParam().message);
+    EXPECT_TRUE(isErrorBox(errorBoxFor([&] { GetParam().act(*this); }), GetParam().message));
     refused.reset();
     expectShown(at("clips"), After::Failure);
-    EXPECT_EQ(toolkit_testing::Entries(*Form1->DirectoryListBox1->Items()), entries);
+    EXPECT_EQ(entriesOf(*Form1->DirectoryListBox1->Items()), entries);
     EXPECT_EQ(files(), (Names{"a.mpg", "b.mpg"}));
     EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 1);
     EXPECT_EQ(joinList(), (Names{"a.mpg"}));
@@ -410,13 +377,14 @@ TEST_F(Browsing, ADriveThatIsNotReadyIsReportedEachTimeItIsChosen) {
     pickFile("a.mpg");
     refuse("usb", EIO);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        expectErrorBox(errorBoxFor([&] { pickDrive(usb); }), "I/O error 21");
+        EXPECT_TRUE(isErrorBox(errorBoxFor([&] { pickDrive(usb); }), "I/O error 21"));
         expectShown(at("clips"), After::Change, false);
         EXPECT_EQ(Form1->DriveComboBox1->Drive(), usb);
         EXPECT_EQ(files(), (Names{"a.mpg", "b.mpg"}));
         EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 0);
     }
-    expectErrorBox(errorBoxFor([&] { Form1->DriveComboBox1->CreateWnd(); }), "I/O error 21");
+    EXPECT_TRUE(
+        isErrorBox(errorBoxFor([&] { Form1->DriveComboBox1->CreateWnd(); }), "I/O error 21"));
     refused.reset();
     pickDrive(usb);
     expectShown(usb);
@@ -427,8 +395,8 @@ TEST_F(Browsing, ADriveThatIsGoneIsReportedAsNotReady) {
     pickDrive(usb);
     pickDrive(volumeOf(folder.path()));
     // Taken away while the list is down, after the entries were listed.
-    expectErrorBox(errorBoxFor([&] { pickDrive(usb, [&] { volumes.Unmount(usb); }); }),
-                   "I/O error 21");
+    EXPECT_TRUE(isErrorBox(errorBoxFor([&] { pickDrive(usb, [&] { volumes.unmount(usb); }); }),
+                           "I/O error 21"));
     expectShown(folder.path(), After::Change, false);
     EXPECT_EQ(files(), (Names{"a.mpg"}));
     // Opening a folder brings the selector back to the volume shown.
@@ -437,18 +405,18 @@ TEST_F(Browsing, ADriveThatIsGoneIsReportedAsNotReady) {
 }
 
 TEST_F(Browsing, AFolderWithoutTheRightToEnterItIsAccessDenied) {
-    ASSERT_TRUE(browsing_testing::WithoutRootRights::Works());
+    ASSERT_TRUE(testing_support::WithoutRootRights::works());
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(at("clips").c_str(), 0700), 0);
     ModalBoxSeen seen;
     {
-        browsing_testing::WithoutRootRights user;
+        testing_support::WithoutRootRights user;
         if (::geteuid() != 0) {
             ASSERT_EQ(::chmod(at("clips").c_str(), 0), 0);
         }
         seen = errorBoxFor([&] { openFolder("clips"); });
     }
-    expectErrorBox(seen, "File access denied");
+    EXPECT_TRUE(isErrorBox(seen, "File access denied"));
     expectShown(folder.path(), After::Failure);
     EXPECT_EQ(Form1->DirectoryListBox1->ItemIndex(), rowOf("clips"));
     EXPECT_EQ(files(), (Names{"a.mpg"}));
@@ -462,13 +430,13 @@ TEST_F(Browsing, TheFolderShownRemovedWhileShown) {
     struct stat shown {};
     ASSERT_EQ(::stat(".", &shown), 0);
     std::filesystem::remove_all(at("clips"));
-    expectErrorBox(errorBoxFor([&] { openFolder("2024"); }), "File not found");
+    EXPECT_TRUE(isErrorBox(errorBoxFor([&] { openFolder("2024"); }), "File not found"));
     // The refresh a join ends with.
-    expectErrorBox(errorBoxFor([&] {
-                       toolkit::RaiseEvent([](TObject*) { Form1->FileListBox1->RereadFolder(); },
-                                           Form1);
-                   }),
-                   "File not found");
+    EXPECT_TRUE(isErrorBox(errorBoxFor([&] {
+                               toolkit::RaiseEvent(
+                                   [](TObject*) { Form1->FileListBox1->RereadFolder(); }, Form1);
+                           }),
+                           "File not found"));
     struct stat current {};
     ASSERT_EQ(::stat(".", &current), 0);
     EXPECT_EQ(current.st_ino, shown.st_ino);
@@ -495,7 +463,7 @@ TEST_F(Browsing, OddNamesAndLinksBrowseAndJoin) {
     stop();
     start();
     openFolder("odd");
-    const Names entries = toolkit_testing::Entries(*Form1->DirectoryListBox1->Items());
+    const Names entries = entriesOf(*Form1->DirectoryListBox1->Items());
     const Names after(entries.begin() + Form1->DirectoryListBox1->ItemIndex() + 1, entries.end());
     EXPECT_EQ(after, (Names{"--help", "-rf", "caf\xe9 \xff", "link", "two\nlines"}));
     typeDestination("-out");

@@ -1,6 +1,10 @@
-#include "MainWindowFixture.h"
+#include <QApplication>
 
-using testing_support::ModalBox;
+#include "support/QtText.h"
+#include "support/app/MainWindow.h"
+#include "support/toolkit/ErrorBox.h"
+
+using Names = std::vector<std::string>;
 
 class JoinList : public MainWindow {
   protected:
@@ -12,15 +16,15 @@ class JoinList : public MainWindow {
 
     bool joinEnabled() const { return Form1->Button2->isEnabled(); }
     bool playEnabled() const { return Form1->Button5->isEnabled(); }
-    QStringList entries() const { return texts(Form1->ListBox1); }
+    Names entries() const { return testing_support::toStdStrings(texts(Form1->ListBox1)); }
 };
 
 TEST_F(JoinList, AddAppendsTheSelectedFileAndEnablesJoinOnlyWithADestination) {
     addFile("a.mpg");
-    EXPECT_EQ(entries(), QStringList{"a.mpg"});
+    EXPECT_EQ(entries(), Names{"a.mpg"});
     EXPECT_FALSE(joinEnabled());  // no destination name yet
     click(Form1->Button3);        // the file list keeps its selection: the same name again
-    EXPECT_EQ(entries(), (QStringList{"a.mpg", "a.mpg"}));
+    EXPECT_EQ(entries(), (Names{"a.mpg", "a.mpg"}));
     typeDestination("x");
     EXPECT_TRUE(joinEnabled());
     EXPECT_FALSE(playEnabled());
@@ -31,7 +35,7 @@ TEST_F(JoinList, AddWithoutASelectedFileEnablesJoinForAnEmptyList) {
     typeDestination("x");
     EXPECT_FALSE(joinEnabled());  // typing with an empty list enables nothing
     click(Form1->Button3);
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
     EXPECT_TRUE(joinEnabled());
 }
 
@@ -55,14 +59,14 @@ TEST_F(JoinList, RemoveDeletesTheSelectedEntryAndDisablesJoinWhenTheListEmpties)
     selectJoinEntry(0);
     EXPECT_TRUE(playEnabled());
     click(Form1->Button4);
-    EXPECT_EQ(entries(), QStringList{"b.mpg"});
+    EXPECT_EQ(entries(), Names{"b.mpg"});
     EXPECT_EQ(Form1->ListBox1->ItemIndex(), -1);
     EXPECT_TRUE(joinEnabled());
     click(Form1->Button4);  // nothing selected after a removal: removes nothing
-    EXPECT_EQ(entries(), QStringList{"b.mpg"});
+    EXPECT_EQ(entries(), Names{"b.mpg"});
     selectJoinEntry(0);
     click(Form1->Button4);
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
     EXPECT_FALSE(joinEnabled());
     EXPECT_TRUE(playEnabled());  // Play stays enabled for good
 }
@@ -85,12 +89,36 @@ TEST_F(JoinList, SelectingAnEntryByKeyboardEnablesPlay) {
     EXPECT_GE(Form1->ListBox1->ItemIndex(), 0);
 }
 
+// Tabbing into a list puts its caret on the first entry without selecting it; Home then
+// selects that entry, so a keyboard user can add the first file and play the first entry.
+TEST_F(JoinList, AKeyboardUserPicksTheFirstEntriesWithHomeAfterTabbingIn) {
+    const auto tabTo = [](QWidget* control) {
+        for (int presses = 0; presses < 20 && QApplication::focusWidget() != control; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return QApplication::focusWidget() == control;
+    };
+    ASSERT_TRUE(tabTo(Form1->FileListBox1));
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), -1);
+    QTest::keyClick(Form1->FileListBox1, Qt::Key_Home);
+    EXPECT_EQ(Form1->FileListBox1->ItemIndex(), 0);
+    ASSERT_TRUE(tabTo(Form1->Button3));
+    QTest::keyClick(Form1->Button3, Qt::Key_Space);
+    EXPECT_EQ(entries(), Names{"a.mpg"});
+
+    ASSERT_TRUE(tabTo(Form1->ListBox1));
+    EXPECT_FALSE(playEnabled());
+    QTest::keyClick(Form1->ListBox1, Qt::Key_Home);
+    EXPECT_EQ(Form1->ListBox1->ItemIndex(), 0);
+    EXPECT_TRUE(playEnabled());
+}
+
 TEST_F(JoinList, SelectingAFileEnablesNothing) {
     typeDestination("x");
     pickFile("a.mpg");
     EXPECT_FALSE(joinEnabled());
     EXPECT_FALSE(playEnabled());
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(JoinList, PlayOpensTheSelectedEntryEachTimeItIsPressed) {
@@ -108,15 +136,12 @@ TEST_F(JoinList, PlayWithoutASelectionReportsTheListIndexError) {
     selectJoinEntry(0);
     click(Form1->Button4);  // removes the selected entry; Play stays enabled
     ASSERT_TRUE(playEnabled());
-    ModalBox box(QStringLiteral("OK"));
-    click(Form1->Button5);
-    ASSERT_TRUE(box.seen().shown);
-    EXPECT_EQ(box.seen().text, "List index out of bounds (-1)");
-    EXPECT_EQ(box.seen().title.toStdString(), errorBoxTitle());
-    EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+    EXPECT_TRUE(
+        testing_support::isErrorBox(testing_support::errorBoxFor([&] { click(Form1->Button5); }),
+                                    "List index out of bounds (-1)"));
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_TRUE(playEnabled());
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(JoinList, JoiningChangesNeitherTheListNorTheButtons) {
@@ -124,9 +149,9 @@ TEST_F(JoinList, JoiningChangesNeitherTheListNorTheButtons) {
     typeDestination("x");
     selectJoinEntry(0);
     join();
-    EXPECT_EQ(entries(), QStringList{"a.mpg"});
+    EXPECT_EQ(entries(), Names{"a.mpg"});
     EXPECT_EQ(Form1->ListBox1->ItemIndex(), 0);
     EXPECT_TRUE(joinEnabled());
     EXPECT_TRUE(playEnabled());
-    EXPECT_EQ(Form1->Edit1->text(), "x");
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("x"));
 }

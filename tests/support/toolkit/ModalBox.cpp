@@ -1,4 +1,4 @@
-#include "support/ModalBox.h"
+#include "support/toolkit/ModalBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +30,7 @@ QStringList buttonTextsLeftToRight(QMessageBox* box) {
 
 QAbstractButton* buttonWithText(QMessageBox* box, const QString& text) {
     for (QAbstractButton* button : box->buttons()) {
-        if (button->text().remove('&') == text) {
+        if (button->text().remove(u'&') == text) {
             return button;
         }
     }

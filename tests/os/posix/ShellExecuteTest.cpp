@@ -32,7 +32,7 @@ TEST(ShellExecute, EveryNameBecomesAFileUrlOfItsAbsolutePath) {
         const QUrl url = FileUrlForPath(c.name);
         EXPECT_TRUE(url.isValid());
         EXPECT_TRUE(url.isLocalFile());
-        EXPECT_EQ(url.scheme(), "file");
+        EXPECT_EQ(url.scheme(), QStringLiteral("file"));
         EXPECT_TRUE(url.host().isEmpty());
         EXPECT_FALSE(url.hasQuery());
         EXPECT_FALSE(url.hasFragment());

@@ -3,40 +3,45 @@
 #include <unistd.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <cerrno>
 #include <filesystem>
 
-#include "BrowsingTesting.h"
-#include "WidgetTesting.h"
-#include "os/posix/Volumes.h"
-#include "support/ModalBox.h"
+#include "support/Folders.h"
 #include "support/TemporaryFolder.h"
+#include "support/posix/NestedFolders.h"
+#include "support/posix/RefusedFolder.h"
+#include "support/posix/TestVolumes.h"
+#include "support/posix/WithoutRootRights.h"
+#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/RaisedMessage.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCustomListBox.h"
 #include "toolkit/TDirectoryListBox.h"
+#include "toolkit/TDriveComboBox.h"
 #include "toolkit/TFileListBox.h"
 
-using browsing_testing::RefusedFolder;
+using testing_support::currentDirectory;
+using testing_support::entriesOf;
+using testing_support::messageRaisedBy;
+using testing_support::RefusedFolder;
 using testing_support::TemporaryFolder;
+using testing_support::TestVolumes;
+using testing_support::volumeOf;
+using testing_support::WithoutRootRights;
+using toolkit::EInOutError;
 using toolkit::TDirectoryListBox;
-using toolkit_testing::Entries;
+using toolkit::TDriveComboBox;
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-std::string CurrentDirectory() {
-    return std::filesystem::current_path().string();
-}
-
-std::string VolumeOf(const std::string& path) {
-    return os::MountPointOf(path, os::ReadMountTable());
-}
-
 /// The entries from the root of `folder`'s volume down to `folder`.
 Names PathEntries(const std::string& folder) {
-    const std::string root = VolumeOf(folder);
+    const std::string root = volumeOf(folder);
     Names entries{root};
     for (const auto& part : std::filesystem::path(folder.substr(root.size())).relative_path()) {
         entries.push_back(part.string());
@@ -49,6 +54,17 @@ Names Concatenated(Names first, const Names& second) {
     return first;
 }
 
+/// The list, the current directory and the highlight all on `folder`, and the list's drive the
+/// volume that holds it.
+void ExpectShowing(const TDirectoryListBox& list, const std::string& folder) {
+    EXPECT_EQ(list.Directory(), folder);
+    EXPECT_EQ(currentDirectory(), folder);
+    EXPECT_EQ(list.Drive(), volumeOf(folder));
+    const Names path = PathEntries(folder);
+    ASSERT_EQ(list.ItemIndex(), static_cast<int>(path.size()) - 1);
+    EXPECT_EQ(list.Items()->Strings(list.ItemIndex()), path.back());
+}
+
 /// A folder list on a fresh folder that is the current directory, counting its change
 /// notifications.
 class DirectoryListBoxTest : public ::testing::Test {
@@ -59,30 +75,19 @@ class DirectoryListBoxTest : public ::testing::Test {
             EXPECT_EQ(sender, list.get());
             ++changes;
             // Whoever is told finds the list settled on the folder it announces.
-            EXPECT_EQ(CurrentDirectory(), list->Directory());
+            EXPECT_EQ(currentDirectory(), list->Directory());
         };
         list->resize(200, 400);
-        ASSERT_TRUE(toolkit_testing::ShowActive(*list));
+        ASSERT_TRUE(testing_support::showActive(*list));
     }
 
     int Row(const std::string& name) const {
-        const Names entries = Entries(*list->Items());
-        const auto found = std::find(entries.rbegin(), entries.rend(), name);
-        return found == entries.rend() ? -1 : static_cast<int>(entries.rend() - found) - 1;
+        return testing_support::lastRowOf(*list->Items(), name);
     }
 
-    void DoubleClick(int row) {
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualItemRect(list->item(row)).center());
-    }
+    void DoubleClick(int row) { testing_support::doubleClickRow(*list, row); }
 
-    /// The list, the current directory and the highlight all on `folder`.
-    void ExpectOn(const std::string& folder) {
-        EXPECT_EQ(list->Directory(), folder);
-        EXPECT_EQ(CurrentDirectory(), folder);
-        EXPECT_EQ(list->ItemIndex(), static_cast<int>(PathEntries(folder).size()) - 1);
-        EXPECT_EQ(list->Drive(), VolumeOf(folder));
-    }
+    void ExpectOn(const std::string& folder) { ExpectShowing(*list, folder); }
 
     TemporaryFolder folder;
     std::unique_ptr<TDirectoryListBox> list;
@@ -108,14 +113,14 @@ TEST_F(DirectoryListBoxTest, ShowsThePathFromTheVolumeRootDownToTheCurrentFolder
     const std::string inner = folder.path() + "/inner";
     EXPECT_EQ(list->Directory(), inner);
     const Names path = PathEntries(inner);
-    EXPECT_EQ(Entries(*list->Items()), Concatenated(path, {"A", "b", "c", "link"}));
+    EXPECT_EQ(entriesOf(*list->Items()), Concatenated(path, {"A", "b", "c", "link"}));
     const int current = static_cast<int>(path.size()) - 1;
     EXPECT_EQ(list->ItemIndex(), current);
     for (int row = 0; row < list->count(); ++row) {
         EXPECT_EQ(list->item(row)->data(toolkit::IndentRole).toInt(), std::min(row, current + 1))
             << "row " << row;
     }
-    EXPECT_EQ(list->item(0)->text().toStdString(), VolumeOf(inner));
+    EXPECT_EQ(list->item(0)->text().toStdString(), volumeOf(inner));
     EXPECT_EQ(changes, 0);
 }
 
@@ -124,7 +129,7 @@ TEST_F(DirectoryListBoxTest, AClickOrTheArrowKeysOnlyMoveTheHighlight) {
     folder.makeFolder("b");
     Start();
     const int current = list->ItemIndex();
-    toolkit_testing::ClickRow(*list, Row("a"));
+    testing_support::clickRow(*list, Row("a"));
     EXPECT_EQ(list->ItemIndex(), Row("a"));
     QTest::keyClick(list.get(), Qt::Key_Down);
     EXPECT_EQ(list->ItemIndex(), Row("b"));
@@ -135,7 +140,7 @@ TEST_F(DirectoryListBoxTest, AClickOrTheArrowKeysOnlyMoveTheHighlight) {
     EXPECT_EQ(list->ItemIndex(), current - 1);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(list->Directory(), folder.path());
-    EXPECT_EQ(CurrentDirectory(), folder.path());
+    EXPECT_EQ(currentDirectory(), folder.path());
 }
 
 TEST_F(DirectoryListBoxTest, ADoubleClickOpensASubFolderAndTheCurrentFolderIsHighlightedAgain) {
@@ -146,7 +151,7 @@ TEST_F(DirectoryListBoxTest, ADoubleClickOpensASubFolderAndTheCurrentFolderIsHig
     DoubleClick(Row("clips"));
     EXPECT_EQ(changes, 1);
     ExpectOn(folder.path() + "/clips");
-    EXPECT_EQ(Entries(*list->Items()),
+    EXPECT_EQ(entriesOf(*list->Items()),
               Concatenated(PathEntries(folder.path() + "/clips"), {"2023", "2024"}));
 }
 
@@ -166,7 +171,7 @@ TEST_F(DirectoryListBoxTest, EnterOpensTheHighlightedEntryUpOrDown) {
     QTest::keyClick(list.get(), Qt::Key_Enter);
     EXPECT_EQ(changes, 2);
     ExpectOn(folder.path());
-    EXPECT_EQ(Entries(*list->Items()), Concatenated(PathEntries(folder.path()), {"clips"}));
+    EXPECT_EQ(entriesOf(*list->Items()), Concatenated(PathEntries(folder.path()), {"clips"}));
 }
 
 TEST_F(DirectoryListBoxTest, OpeningTheCurrentFoldersOwnEntryDoesNothing) {
@@ -190,7 +195,7 @@ TEST_F(DirectoryListBoxTest, ALinkToAFolderOpensTheFolderItLeadsTo) {
     Start();
     DoubleClick(Row("shortcut"));
     ExpectOn(folder.path() + "/real");
-    EXPECT_EQ(Entries(*list->Items()),
+    EXPECT_EQ(entriesOf(*list->Items()),
               Concatenated(PathEntries(folder.path() + "/real"), {"inside"}));
     list->OpenEntry(Row("real") - 1);
     DoubleClick(Row("itself"));
@@ -210,7 +215,7 @@ TEST_F(DirectoryListBoxTest, NamesOfAnyBytesAreListedAndOpened) {
         ASSERT_GE(Row(name), 0);
         list->OpenEntry(Row(name));
         ExpectOn(folder.path() + "/" + name);
-        EXPECT_EQ(Entries(*list->Items()),
+        EXPECT_EQ(entriesOf(*list->Items()),
                   Concatenated(PathEntries(folder.path() + "/" + name), {name}));
         list->OpenEntry(list->ItemIndex() - 1);
         ExpectOn(folder.path());
@@ -221,12 +226,8 @@ TEST_F(DirectoryListBoxTest, NamesOfAnyBytesAreListedAndOpened) {
 
 TEST_F(DirectoryListBoxTest, FoldersDeeperThanAnyPathTheSystemTakesAtOnce) {
     const std::string level(200, 'd');
-    std::string deep = folder.path();
-    for (int depth = 0; depth < 25; ++depth) {  // about 5000 characters, made from inside
-        deep += "/" + level;
-        ASSERT_EQ(::mkdir(level.c_str(), 0755), 0);
-        ASSERT_EQ(::chdir(level.c_str()), 0);
-    }
+    // About 5000 characters, made from inside.
+    const std::string deep = folder.path() + "/" + testing_support::makeNestedFolders(level, 25);
     ASSERT_EQ(::mkdir("bottom", 0755), 0);
     Start();
     ExpectOn(deep);
@@ -234,7 +235,7 @@ TEST_F(DirectoryListBoxTest, FoldersDeeperThanAnyPathTheSystemTakesAtOnce) {
     ExpectOn(deep + "/bottom");
     list->OpenEntry(list->ItemIndex() - 2);
     ExpectOn(deep.substr(0, deep.rfind('/')));
-    EXPECT_EQ(Entries(*list->Items()),
+    EXPECT_EQ(entriesOf(*list->Items()),
               Concatenated(PathEntries(deep.substr(0, deep.rfind('/'))), {level}));
 }
 
@@ -256,11 +257,11 @@ TEST_F(DirectoryListBoxTest, AChangeOfFolderIsReadOnceForBothLists) {
         files.SetDirectory(list->Directory(), list->FreshReading());
     };
     list->OpenEntry(Row("clips"));
-    EXPECT_EQ(Entries(*list->Items()),
+    EXPECT_EQ(entriesOf(*list->Items()),
               Concatenated(PathEntries(folder.path() + "/clips"), {"link.mpg"}));
-    EXPECT_EQ(Entries(*files.Items()), (Names{"plain.mpg"}));
+    EXPECT_EQ(entriesOf(*files.Items()), (Names{"plain.mpg"}));
     files.RereadFolder();
-    EXPECT_EQ(Entries(*files.Items()), (Names{"link.mpg", "plain.mpg"}));
+    EXPECT_EQ(entriesOf(*files.Items()), (Names{"link.mpg", "plain.mpg"}));
 }
 
 // The reading is the change's own: once its notification is over, or for another folder, the
@@ -284,12 +285,12 @@ TEST_F(DirectoryListBoxTest, TheFreshReadingIsOfferedOnlyWhileItsChangeIsRaised)
     folder.writeFile("clips/late.mpg", "");
     const toolkit::FolderReading empty{folder.path() + "/clips", {}};
     files.SetDirectory(folder.path() + "/other", &empty);  // of another folder: not taken
-    EXPECT_EQ(Entries(*files.Items()), (Names{"o.mpg"}));
+    EXPECT_EQ(entriesOf(*files.Items()), (Names{"o.mpg"}));
     files.SetDirectory(folder.path() + "/clips", &empty);
-    EXPECT_EQ(Entries(*files.Items()), Names{});
+    EXPECT_EQ(entriesOf(*files.Items()), Names{});
     files.SetDirectory(folder.path() + "/other");
     files.SetDirectory(folder.path() + "/clips");
-    EXPECT_EQ(Entries(*files.Items()), (Names{"late.mpg"}));
+    EXPECT_EQ(entriesOf(*files.Items()), (Names{"late.mpg"}));
 }
 
 struct OpenFailure {
@@ -310,28 +311,22 @@ TEST_P(DirectoryListBoxFailureTest, AFolderThatCannotBeEnteredChangesNothing) {
     folder.makeFolder("locked");
     folder.makeFolder("open");
     Start();
-    const Names before = Entries(*list->Items());
+    const Names before = entriesOf(*list->Items());
     {
         RefusedFolder refused(folder.path() + "/locked", GetParam().error);
-        try {
-            list->OpenEntry(Row("locked"));
-            ADD_FAILURE() << "no error";
-        } catch (const toolkit::EInOutError& error) {
-            EXPECT_EQ(error.Message(), GetParam().message);
-        }
+        EXPECT_EQ(messageRaisedBy<EInOutError>([&] { list->OpenEntry(Row("locked")); }),
+                  GetParam().message);
         ExpectOn(folder.path());
-        EXPECT_EQ(Entries(*list->Items()), before);
+        EXPECT_EQ(entriesOf(*list->Items()), before);
 
         // Opened by the user, the error is shown in the box and the program goes on.
-        toolkit_testing::ClickRow(*list, Row("locked"));
-        testing_support::ModalBox box(QStringLiteral("OK"));
-        QTest::keyClick(list.get(), Qt::Key_Return);
-        ASSERT_TRUE(box.seen().shown);
-        EXPECT_EQ(box.seen().text.toStdString(), toolkit::ErrorBoxText(GetParam().message));
-        EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+        testing_support::clickRow(*list, Row("locked"));
+        EXPECT_TRUE(testing_support::isErrorBox(
+            testing_support::errorBoxFor([&] { QTest::keyClick(list.get(), Qt::Key_Return); }),
+            toolkit::ErrorBoxText(GetParam().message)));
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(list->Directory(), folder.path());
-        EXPECT_EQ(CurrentDirectory(), folder.path());
+        EXPECT_EQ(currentDirectory(), folder.path());
     }
     list->OpenEntry(Row("open"));
     ExpectOn(folder.path() + "/open");
@@ -351,21 +346,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DirectoryListBoxTest, AFolderWithoutTheRightToEnterItIsRefused) {
-    ASSERT_TRUE(browsing_testing::WithoutRootRights::Works());
+    ASSERT_TRUE(WithoutRootRights::works());
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
     folder.makeFolder("locked");
     ASSERT_EQ(::chmod("locked", 0700), 0);
     Start();
-    browsing_testing::WithoutRootRights user;
+    WithoutRootRights user;
     if (::geteuid() != 0) {
         ASSERT_EQ(::chmod("locked", 0), 0);
     }
-    try {
-        list->OpenEntry(Row("locked"));
-        ADD_FAILURE() << "no error";
-    } catch (const toolkit::EInOutError& error) {
-        EXPECT_EQ(error.Message(), "File access denied");
-    }
+    EXPECT_EQ(messageRaisedBy<EInOutError>([&] { list->OpenEntry(Row("locked")); }),
+              "File access denied");
     ExpectOn(folder.path());
     EXPECT_EQ(changes, 0);
 }
@@ -376,18 +367,118 @@ TEST_F(DirectoryListBoxTest, TheCurrentFolderRemovedWhileShown) {
     Start();
     const int subRow = Row("sub");
     std::filesystem::remove_all(folder.path() + "/shown");
-    try {
-        list->OpenEntry(subRow);
-        ADD_FAILURE() << "no error";
-    } catch (const toolkit::EInOutError& error) {
-        EXPECT_EQ(error.Message(), "File not found");
-    }
+    EXPECT_EQ(messageRaisedBy<EInOutError>([&] { list->OpenEntry(subRow); }), "File not found");
     EXPECT_EQ(list->Directory(), folder.path() + "/shown");
     EXPECT_EQ(changes, 0);
     // Its parent is still there to go to.
     list->OpenEntry(list->ItemIndex() - 1);
     ExpectOn(folder.path());
-    EXPECT_EQ(Entries(*list->Items()), PathEntries(folder.path()));
+    EXPECT_EQ(entriesOf(*list->Items()), PathEntries(folder.path()));
+}
+
+/// A folder list and the drive selector linked to it, with a volume of the test's own mounted on
+/// the sub-folder "usb" of a fresh folder that is the current directory.
+class ChangeOfDriveTest : public ::testing::Test {
+  protected:
+    ChangeOfDriveTest() {
+        folder.makeFolder("usb/clips/2024");
+        folder.makeFolder("here");
+        volumes.mount(usb, "STICK", "vfat");
+        std::filesystem::current_path(folder.path() + "/here");
+        list = std::make_unique<TDirectoryListBox>(nullptr);
+        list->SetDriveComboBox(&drives);
+        list->OnChange = [this](toolkit::TObject*) { ++changes; };
+        start = list->Drive();
+    }
+
+    void ExpectOn(const std::string& path) { ExpectShowing(*list, path); }
+
+    std::string ExpectError(const std::string& mountPoint) {
+        return messageRaisedBy<EInOutError>([&] { list->SetDrive(mountPoint); });
+    }
+
+    TemporaryFolder folder;
+    TestVolumes volumes{folder.path()};
+    const std::string usb = folder.path() + "/usb";
+    TDriveComboBox drives{nullptr};  // made before the volume on "usb" is mounted
+    std::unique_ptr<TDirectoryListBox> list;
+    std::string start;
+    int changes = 0;
+};
+
+TEST_F(ChangeOfDriveTest, TheCurrentFoldersOwnDriveOrNoneChangesNothing) {
+    list->SetDrive(start);
+    list->SetDrive("");
+    EXPECT_EQ(changes, 0);
+    ExpectOn(folder.path() + "/here");
+}
+
+TEST_F(ChangeOfDriveTest, AVolumeOpensFirstOnItsMountPointThenOnTheFolderLastShownOnIt) {
+    list->SetDrive(usb);
+    EXPECT_EQ(changes, 1);
+    ExpectOn(usb);
+    EXPECT_EQ(entriesOf(*list->Items()), (std::vector<std::string>{usb, "clips"}));
+    EXPECT_EQ(drives.Drive(), usb);
+
+    list->OpenEntry(1);
+    ExpectOn(usb + "/clips");
+    list->SetDrive(start);
+    ExpectOn(folder.path() + "/here");
+    EXPECT_EQ(drives.Drive(), start);
+    list->SetDrive(usb);
+    ExpectOn(usb + "/clips");
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(ChangeOfDriveTest, AFolderLastShownThatIsGoneGivesWayToTheMountPoint) {
+    list->SetDrive(usb);
+    list->OpenEntry(1);
+    list->SetDrive(start);
+    std::filesystem::remove_all(usb + "/clips");
+    list->SetDrive(usb);
+    ExpectOn(usb);
+
+    // One that cannot be entered any more, too.
+    folder.makeFolder("usb/clips");
+    list->OpenEntry(1);
+    list->SetDrive(start);
+    RefusedFolder refused(usb + "/clips", EACCES);
+    list->SetDrive(usb);
+    ExpectOn(usb);
+}
+
+TEST_F(ChangeOfDriveTest, AVolumeThatIsGoneOrNotReadyIsReportedAndChangesNothing) {
+    const std::vector<std::string> entries = entriesOf(*list->Items());
+    {
+        RefusedFolder refused(usb, EIO);
+        EXPECT_EQ(ExpectError(usb), "I/O error 21");
+    }
+    volumes.unmount(usb);
+    // Its empty mount point is still a folder, but not the volume.
+    EXPECT_EQ(ExpectError(usb), "I/O error 21");
+    EXPECT_EQ(changes, 0);
+    ExpectOn(folder.path() + "/here");
+    EXPECT_EQ(entriesOf(*list->Items()), entries);
+    EXPECT_EQ(drives.Drive(), start);
+
+    volumes.mount(usb);
+    list->SetDrive(usb);
+    ExpectOn(usb);
+}
+
+TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheLinkedDriveSelectorToIt) {
+    TDriveComboBox unlinked(nullptr);
+    list->SetDrive(start);
+    list->OpenEntry(static_cast<int>(list->ItemIndex()) - 1);
+    ASSERT_EQ(list->Directory(), folder.path());
+    const auto entries = entriesOf(*list->Items());
+    list->OpenEntry(
+        static_cast<int>(std::find(entries.begin(), entries.end(), "usb") - entries.begin()));
+    ExpectOn(usb);
+    EXPECT_EQ(drives.Drive(), usb);
+    EXPECT_EQ(unlinked.Drive(), start);
+    TDriveComboBox later(nullptr);
+    EXPECT_EQ(later.Drive(), usb);
 }
 
 }  // namespace

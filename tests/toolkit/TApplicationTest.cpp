@@ -7,12 +7,16 @@
 #include <QTest>
 #include <new>
 
-#include "support/ModalBox.h"
+#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/ModalBox.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 
 using namespace toolkit;
+using testing_support::errorBoxFor;
+using testing_support::isErrorBox;
 using testing_support::ModalBox;
+using testing_support::ModalBoxSeen;
 
 TEST(ApplicationTitle, IsTheProgramFileNameUpToItsFirstFullStopWithTheRestInLowerCase) {
     struct Case {
@@ -44,27 +48,24 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersAboveIt) {
 TEST(Application, AnErrorRaisedInAHandlerIsShownInTheErrorBox) {
     struct Case {
         std::function<void()> raise;
-        QString text;
+        std::string text;
     };
     for (const Case& c :
          {Case{[] { throw EListError("List index out of bounds (-1)"); },
                "List index out of bounds (-1)"},
           Case{[] { throw EInOutError(21); }, "I/O error 21."},
           Case{[] { throw std::bad_alloc(); }, "Out of memory."}, Case{[] { throw 42; }, ""}}) {
-        ModalBox box(QStringLiteral("OK"));
         bool after = false;
-        RaiseEvent(
-            [&](TObject*) {
-                c.raise();
-                after = true;
-            },
-            nullptr);
-        ASSERT_TRUE(box.seen().shown);
+        const ModalBoxSeen seen = errorBoxFor([&] {
+            RaiseEvent(
+                [&](TObject*) {
+                    c.raise();
+                    after = true;
+                },
+                nullptr);
+        });
+        EXPECT_TRUE(isErrorBox(seen, c.text));
         EXPECT_FALSE(after);
-        EXPECT_EQ(box.seen().text, c.text);
-        EXPECT_EQ(box.seen().title.toStdString(), Application->Title());
-        EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
-        EXPECT_EQ(box.seen().buttons, QStringList{"OK"});
     }
 }
 
@@ -76,13 +77,4 @@ TEST(Application, AHandlerThatSucceedsShowsNothing) {
     QTest::qWait(30);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(box.seen().shown);
-}
-
-TEST(InOutError, Messages) {
-    EXPECT_EQ(EInOutError(2).Message(), "File not found");
-    EXPECT_EQ(EInOutError(3).Message(), "Invalid filename");
-    EXPECT_EQ(EInOutError(4).Message(), "Too many open files");
-    EXPECT_EQ(EInOutError(5).Message(), "File access denied");
-    EXPECT_EQ(EInOutError(21).Message(), "I/O error 21");
-    EXPECT_EQ(EInOutError(113).Message(), "I/O error 113");
 }
