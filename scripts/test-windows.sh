@@ -53,6 +53,9 @@ started=${SECONDS}
 # Wine hands its programs none of the QT_ variables of the environment it runs in, so Qt's
 # platform is set in the prefix's own environment: the windows one, on the display above.
 "${wine}" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f </dev/null >/dev/null
+# With no window manager on the display, Wine would wait two seconds for one at every window it
+# closes; it manages its windows itself instead.
+"${wine}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null
 "${wineserver}" -w
 echo "test-windows.sh: fresh Wine prefix ready in $((SECONDS - started)) s"
 

@@ -227,10 +227,10 @@ const AccessibleCase accessibleControls[] = {
 };
 
 // On Linux Qt names a pick-only combo box by its entry, and what it is for goes in its
-// description, which the screen reader reads after the name.
+// description, which the screen reader reads after the name; on Windows its name says it.
 QString saidOf(QAccessibleInterface* control) {
-    if (control->role() == QAccessible::ComboBox) {
-        EXPECT_EQ(control->text(QAccessible::Name), control->text(QAccessible::Value));
+    if (control->role() == QAccessible::ComboBox &&
+        control->text(QAccessible::Name) == control->text(QAccessible::Value)) {
         return control->text(QAccessible::Description);
     }
     return control->text(QAccessible::Name);

@@ -13,11 +13,36 @@ constexpr int programShow = os::SW_SHOW;
 #include <objbase.h>
 #include <shellapi.h>
 
+#include "os/win32/ShellOpener.h"
 #include "os/win32/WideText.h"
 
 static_assert(programShow == SW_SHOW);
 
 namespace os {
+
+namespace {
+
+int OpenWithTheShell(void* ownerWindow, const std::wstring& operation, const std::wstring& file,
+                     const std::wstring& parameters, const std::wstring& directory,
+                     int showCommand) {
+    // Shell extensions that open a document may be COM objects of a single-threaded apartment.
+    const HRESULT com =
+        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const HINSTANCE result = ::ShellExecuteW(
+        static_cast<HWND>(ownerWindow), operation.empty() ? nullptr : operation.c_str(),
+        file.c_str(), parameters.c_str(), directory.c_str(), showCommand);
+    if (SUCCEEDED(com)) {
+        ::CoUninitialize();
+    }
+    return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
+}  // namespace
+
+win32::ShellOpener& win32::shellOpener() {
+    static ShellOpener opener = OpenWithTheShell;
+    return opener;
+}
 
 int ShellExecuteA(void* ownerWindow, const char* operation, const char* file,
                   const char* parameters, const char* directory, int showCommand) {
@@ -26,20 +51,11 @@ int ShellExecuteA(void* ownerWindow, const char* operation, const char* file,
     }
     // The absolute path, so that the name means the file in the current directory whatever the
     // associated program takes for its own current directory.
-    const std::wstring document = win32::WideFromUtf8(GetFullPathNameA(file));
-    const std::wstring verb = win32::WideFromUtf8(operation != nullptr ? operation : "");
-    const std::wstring arguments = win32::WideFromUtf8(parameters != nullptr ? parameters : "");
-    const std::wstring folder = win32::WideFromUtf8(directory != nullptr ? directory : "");
-    // Shell extensions that open a document may be COM objects of a single-threaded apartment.
-    const HRESULT com =
-        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    const HINSTANCE result =
-        ::ShellExecuteW(static_cast<HWND>(ownerWindow), verb.empty() ? nullptr : verb.c_str(),
-                        document.c_str(), arguments.c_str(), folder.c_str(), showCommand);
-    if (SUCCEEDED(com)) {
-        ::CoUninitialize();
-    }
-    return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+    return win32::shellOpener()(
+        ownerWindow, win32::WideFromUtf8(operation != nullptr ? operation : ""),
+        win32::WideFromUtf8(GetFullPathNameA(file)),
+        win32::WideFromUtf8(parameters != nullptr ? parameters : ""),
+        win32::WideFromUtf8(directory != nullptr ? directory : ""), showCommand);
 }
 
 }  // namespace os
