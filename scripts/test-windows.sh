@@ -60,7 +60,9 @@ started=${SECONDS}
 echo "test-windows.sh: fresh Wine prefix ready in $((SECONDS - started)) s"
 
 status=0
-if ! ctest --test-dir "${build}" --output-on-failure --no-tests=error -j2 </dev/null; then
+# One program at a time: they share the display, where one program's window taking the focus
+# would keep keys and shortcuts from another's.
+if ! ctest --test-dir "${build}" --output-on-failure --no-tests=error -j1 </dev/null; then
     status=1
 fi
 
