@@ -4,7 +4,8 @@
 # is), the installer build-windows/quillect-<version>-win64-setup.exe, and the Windows test
 # programs that scripts/test-windows.sh runs under Wine.
 #
-# Runs unattended as root from a fresh Debian 12 machine on: it installs what it needs. Qt for
+# Runs unattended from a fresh Debian 12 machine on, as root where it must install what it needs
+# or put Qt for Windows in place; on a prepared machine any user may run it. Qt for
 # Windows is kept in a cache outside the tree (/var/cache/quillect): unpacked there once from
 # ../shared/windows/qt6-base-<version>-mingw64.tar.xz where that archive is at hand, else built
 # there once from Debian's qt6-base source package (about 40 minutes on 2 cores).
@@ -47,11 +48,6 @@ if [[ ${1:-} == --qt-at-hand ]]; then
     exit
 fi
 
-if [[ ${EUID} -ne 0 ]]; then
-    echo "build-windows.sh: run as root (it installs Debian packages)" >&2
-    exit 1
-fi
-
 packages=(
     # The cross compilers with POSIX threads, windres and strip for Windows.
     g++-mingw-w64-x86-64-posix
@@ -75,18 +71,7 @@ packages=(
     xdotool
     xz-utils
 )
-missing=()
-for package in "${packages[@]}"; do
-    if [[ $(dpkg-query -W -f='${db:Status-Status}' "${package}" 2>/dev/null || true) != installed ]]; then
-        missing+=("${package}")
-    fi
-done
-if ((${#missing[@]} > 0)); then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update </dev/null
-    apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
-fi
+scripts/install-packages.sh "${packages[@]}"
 
 if ! qt=$(cached_qt); then
     mkdir -p "${cache}"
