@@ -22,7 +22,7 @@
 
 #include "Median.h"
 #include "app/Mpeg.h"
-#include "support/ModalBox.h"
+#include "support/toolkit/ModalBox.h"
 #include "toolkit/TApplication.h"
 
 extern char** environ;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quillect need.
-# Runs unattended as root: no prompts, no display, no standard input.
+# Installs the Debian 12 packages that building, running and testing Quillect need, those that
+# are missing; as root where any is.
 set -euo pipefail
 
 packages=(
@@ -36,26 +36,4 @@ packages=(
     x11-utils
 )
 
-# Ask apt only for what is missing, so a prepared machine needs no network, no time and no root.
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "${package}" 2>/dev/null || true)
-    if [[ ${status} != installed ]]; then
-        missing+=("${package}")
-    fi
-done
-
-if ((${#missing[@]} == 0)); then
-    exit 0
-fi
-
-if [[ ${EUID} -ne 0 ]]; then
-    echo "install-dependencies.sh: these Debian packages are missing: ${missing[*]}" >&2
-    echo "install-dependencies.sh: run as root to install them" >&2
-    exit 1
-fi
-
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update </dev/null
-apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+exec "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"

@@ -35,10 +35,10 @@ build_and_test() {
     fi
 }
 
-# Full debug information costs much of the build's time and no test reads it: the plain tree
-# is built without it, the sanitized one with line tables only, enough for their stack traces.
-build_and_test build RelWithDebInfo -DQUILLECT_SANITIZE=OFF -DQUILLECT_WERROR=ON \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG"
+# The plain tree is built as a packager builds it, Release, so that what warns only with its
+# optimisations cannot come back. No test reads debug information: the sanitized tree has line
+# tables only, enough for their stack traces.
+build_and_test build Release -DQUILLECT_SANITIZE=OFF -DQUILLECT_WERROR=ON
 # Unoptimised: instrumented code compiles two to three times faster so, and the checks see
 # every access the source makes.
 build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON -DQUILLECT_WERROR=ON \
@@ -53,6 +53,17 @@ cmake --build build-tsan -j"${jobs}" --target test_os
 if ! LC_ALL=C TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_os </dev/null; then
     echo "test.sh: the os tests failed under ThreadSanitizer in build-tsan" >&2
     status=1
+fi
+
+# The Windows build and its tests under Wine, whenever Qt for Windows is at hand.
+if scripts/build-windows.sh --qt-at-hand; then
+    if ! scripts/build-windows.sh -DQUILLECT_WERROR=ON </dev/null || ! scripts/test-windows.sh; then
+        echo "test.sh: the Windows build or its tests failed" >&2
+        status=1
+    fi
+else
+    echo "test.sh: Windows tests skipped, no Qt for Windows at hand: scripts/build-windows.sh" \
+        "makes it (about 40 minutes, once)"
 fi
 
 exit "${status}"

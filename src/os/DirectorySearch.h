@@ -10,7 +10,9 @@ struct DirectoryEntry {
     std::string name;
     bool isDirectory = false;    // a folder, or a link to one
     bool isRegularFile = false;  // a regular file, or a link to one
-    bool isHidden = false;       // the name begins with "."
+    // Hidden as the system marks it: by a leading "." on POSIX, by the hidden or the system
+    // attribute on Windows.
+    bool isHidden = false;
 };
 
 /// Lists the entries of `folder` except "." and "..", in the order the system returns them.

@@ -17,7 +17,8 @@
 
 namespace os {
 
-using HANDLE = int;
+// A descriptor's number on POSIX, the system's own handle on Windows.
+using HANDLE = std::intptr_t;
 inline constexpr HANDLE INVALID_HANDLE_VALUE = -1;
 
 inline constexpr std::uint32_t GENERIC_READ = 0x80000000u;

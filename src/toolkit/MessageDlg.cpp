@@ -50,6 +50,9 @@ int MessageDlg(const std::string& message, TMsgDlgType /*type*/, TMsgDlgButtons 
         buttonBox->setStyle(&style);
     }
     box.adjustSize();
+    // The frame around the box is known once its native window exists: on Windows its title bar
+    // would otherwise be left out of the centring.
+    box.winId();
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = box.frameGeometry();
         frame.moveCenter(screen->geometry().center());

@@ -40,6 +40,14 @@ void TFilterComboBox::SetFilter(const std::string& filter) {
     Change();
 }
 
+void TFilterComboBox::SetFileList(TFileListBox* fileList) {
+    fileList_ = fileList;
+}
+
+TFileListBox* TFilterComboBox::FileList() const {
+    return fileList_;
+}
+
 std::string TFilterComboBox::Mask() const {
     if (count() == 0) {
         return "*.*";

@@ -32,8 +32,8 @@ class TFilterComboBox : public QComboBox {
 
     /// Links a file list, or none; linking applies no mask by itself. From then on each change
     /// notification first sets the list's Mask to Mask().
-    void SetFileList(TFileListBox* fileList) { fileList_ = fileList; }
-    TFileListBox* FileList() const { return fileList_; }
+    void SetFileList(TFileListBox* fileList);
+    TFileListBox* FileList() const;
 
     /// Raised by the change notification, after the linked file list's mask was set: when the
     /// user picks an entry, the one selected included, and after each rebuild by SetFilter.

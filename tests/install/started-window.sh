@@ -35,6 +35,13 @@ start_display() {
         return 1
     fi
     export DISPLAY=":$(head -n1 "${work}/display")"
+    # The number is written once the server listens; on a loaded machine its first client may
+    # still find it busy, so a client of its own must get through before the program starts.
+    if ! wait_for 30 xwininfo -root >/dev/null 2>&1; then
+        echo "Xvfb on ${DISPLAY} takes no connection:" >&2
+        cat "${work}/xvfb.log" >&2
+        return 1
+    fi
 }
 
 stop_display() {

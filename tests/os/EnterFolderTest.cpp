@@ -1,35 +1,29 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <filesystem>
 
 #include "os/CurrentDirectory.h"
 #include "os/EnterFolder.h"
 #include "os/FileApi.h"
 #include "os/posix/Syscalls.h"
+#include "support/Folders.h"
 #include "support/TemporaryFolder.h"
+#include "support/posix/NestedFolders.h"
 
 using testing_support::TemporaryFolder;
 
 namespace {
 
 /// Folders nested in the current directory until their path is longer than any single call
-/// takes; returns the path from the current directory.
+/// takes; returns the path from the current directory, which stays where it was.
 std::string MakeDeepFolders() {
-    const std::string level(200, 'd');
-    const int start = ::open(".", O_PATH | O_DIRECTORY);
-    std::string relative;
-    for (int depth = 0; depth < 25; ++depth) {  // about 5000 characters
-        relative += (relative.empty() ? "" : "/") + level;
-        EXPECT_EQ(::mkdir(level.c_str(), 0755), 0) << std::strerror(errno);
-        EXPECT_EQ(::chdir(level.c_str()), 0) << std::strerror(errno);
-    }
-    EXPECT_EQ(::fchdir(start), 0);
-    ::close(start);
+    const std::string start = testing_support::currentDirectory();
+    const std::string relative =
+        testing_support::makeNestedFolders(std::string(200, 'd'), 25);  // about 5000 characters
+    std::filesystem::current_path(start);
     return relative;
 }
 

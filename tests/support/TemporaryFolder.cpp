@@ -1,38 +1,51 @@
 #include "support/TemporaryFolder.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace testing_support {
 
-TemporaryFolder::TemporaryFolder() {
-    previous_ = std::filesystem::current_path().string();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quillect-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of a name drawn at random, made only where nothing stands yet, is the test's own.
+fs::path makeFreshFolder() {
+    std::random_device random;
+    const fs::path base = fs::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = base / ("quillect-test-" + std::to_string(random()));
+        std::error_code error;
+        if (fs::create_directory(candidate, error)) {
+            fs::permissions(candidate, fs::perms::owner_all, fs::perm_options::replace);
+            return fs::canonical(candidate);
+        }
     }
-    path_ = pattern;
-    std::filesystem::current_path(path_);
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder()
+    : path_(makeFreshFolder().string()), previous_(fs::current_path().string()) {
+    fs::current_path(path_);
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
+    fs::current_path(previous_, ignored);
     // Tests may leave folders without permissions behind; give them back before removing.
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             path_, std::filesystem::directory_options::skip_permission_denied, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+    for (auto it = fs::recursive_directory_iterator(
+             path_, fs::directory_options::skip_permission_denied, ignored);
+         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
         if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         }
     }
-    std::filesystem::remove_all(path_, ignored);
+    fs::remove_all(path_, ignored);
 }
 
 void TemporaryFolder::writeFile(const std::string& name, const std::string& content) const {
@@ -44,7 +57,7 @@ void TemporaryFolder::writeFile(const std::string& name, const std::string& cont
 }
 
 std::string TemporaryFolder::readFile(const std::string& name) const {
-    std::ifstream in(name.starts_with("/") ? name : path_ + "/" + name, std::ios::binary);
+    std::ifstream in(fs::path(name).is_absolute() ? name : path_ + "/" + name, std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot read " + name);
     }
@@ -54,7 +67,7 @@ std::string TemporaryFolder::readFile(const std::string& name) const {
 }
 
 void TemporaryFolder::makeFolder(const std::string& name) const {
-    std::filesystem::create_directories(path_ + "/" + name);
+    fs::create_directories(path_ + "/" + name);
 }
 
 }  // namespace testing_support

@@ -13,15 +13,17 @@ class TemporaryFolder {
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    /// The folder's absolute path.
+    /// The folder's absolute path, without links, as the system reports the current directory.
     const std::string& path() const { return path_; }
 
     /// Writes `content` to `name` relative to the folder.
     void writeFile(const std::string& name, const std::string& content) const;
 
-    /// The content of `name` relative to the folder; throws if it cannot be read.
+    /// The content of `name`, relative to the folder unless absolute; throws if it cannot be
+    /// read.
     std::string readFile(const std::string& name) const;
 
+    /// Makes the folder `name` relative to the folder, and any missing folder above it.
     void makeFolder(const std::string& name) const;
 
   private:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ModalBox.h"
+#include "support/toolkit/ModalBox.h"
 
 using namespace toolkit;
 using testing_support::ModalBox;
@@ -20,11 +20,11 @@ TEST(MessageDlg, IsTheStandardConfirmation) {
     EXPECT_EQ(confirm(), mrYes);
     const auto& seen = box.seen();
     ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.title, "Confirm");
-    EXPECT_EQ(seen.text, "Go on?");
+    EXPECT_EQ(seen.title, QStringLiteral("Confirm"));
+    EXPECT_EQ(seen.text, QStringLiteral("Go on?"));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(seen.buttons, (QStringList{"&Yes", "&No"}));
-    EXPECT_EQ(seen.defaultButton, "&Yes");
+    EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("&Yes"));
     EXPECT_TRUE(seen.centredOnScreen);
 }
 
@@ -34,10 +34,10 @@ TEST(MessageDlg, EveryWayOutButYesAnswersNo) {
         ModalBox::Answer answer;
         int result;
     };
-    for (const Case& c :
-         {Case{"No", ModalBox::Answer::Button, mrNo}, Case{"", ModalBox::Answer::EscapeKey, mrNo},
-          Case{"", ModalBox::Answer::CloseBox, mrNo},
-          Case{"", ModalBox::Answer::EnterKey, mrYes}}) {
+    for (const Case& c : {Case{QStringLiteral("No"), ModalBox::Answer::Button, mrNo},
+                          Case{QString(), ModalBox::Answer::EscapeKey, mrNo},
+                          Case{QString(), ModalBox::Answer::CloseBox, mrNo},
+                          Case{QString(), ModalBox::Answer::EnterKey, mrYes}}) {
         ModalBox box(c.button, c.answer);
         EXPECT_EQ(confirm(), c.result) << static_cast<int>(c.answer);
         EXPECT_TRUE(box.seen().shown);

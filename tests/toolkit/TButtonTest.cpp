@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "WidgetTesting.h"
-#include "support/ModalBox.h"
+#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TButton.h"
 #include "toolkit/TEdit.h"
@@ -30,9 +30,9 @@ class ButtonWindow : public ::testing::Test {
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
         button = new TButton(&window);
-        button->setText("&Join");
+        button->setText(QStringLiteral("&Join"));
         other = new TButton(&window);
-        other->setText("&Other");
+        other->setText(QStringLiteral("&Other"));
         layout->addWidget(button);
         layout->addWidget(other);
         button->OnClick = [this](toolkit::TObject* sender) {
@@ -40,7 +40,7 @@ class ButtonWindow : public ::testing::Test {
             EXPECT_EQ(sender, button);
         };
         other->OnClick = [this](toolkit::TObject*) { ++otherPresses; };
-        ASSERT_TRUE(toolkit_testing::ShowActive(window));
+        ASSERT_TRUE(testing_support::showActive(window));
     }
 
     QWidget window;
@@ -107,12 +107,12 @@ TEST(Button, IsNoDefaultButtonEvenInADialog) {
     auto* layout = new QVBoxLayout(&dialog);
     auto* edit = new toolkit::TEdit(&dialog);
     auto* button = new TButton(&dialog);
-    button->setText("&Join");
+    button->setText(QStringLiteral("&Join"));
     layout->addWidget(edit);
     layout->addWidget(button);
     int presses = 0;
     button->OnClick = [&](toolkit::TObject*) { ++presses; };
-    ASSERT_TRUE(toolkit_testing::ShowActive(dialog));
+    ASSERT_TRUE(testing_support::showActive(dialog));
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
@@ -124,16 +124,14 @@ TEST(Button, IsNoDefaultButtonEvenInADialog) {
 TEST(Button, AnErrorInOnClickGoesToTheErrorBox) {
     QWidget window;
     TButton button(&window);
-    button.setText("&Play");
+    button.setText(QStringLiteral("&Play"));
     button.OnClick = [](toolkit::TObject*) {
         throw toolkit::EListError("List index out of bounds (-1)");
     };
-    ASSERT_TRUE(toolkit_testing::ShowActive(window));
-    testing_support::ModalBox box("OK");
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_TRUE(box.seen().shown);
-    EXPECT_EQ(box.seen().text, "List index out of bounds (-1)");
-    EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+    ASSERT_TRUE(testing_support::showActive(window));
+    EXPECT_TRUE(testing_support::isErrorBox(
+        testing_support::errorBoxFor([&] { QTest::mouseClick(&button, Qt::LeftButton); }),
+        "List index out of bounds (-1)"));
 }
 
 }  // namespace

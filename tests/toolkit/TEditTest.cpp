@@ -6,7 +6,7 @@
 #include <QTest>
 #include <functional>
 
-#include "WidgetTesting.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/TEdit.h"
 
 using toolkit::TEdit;
@@ -42,7 +42,7 @@ TEST_P(EditChangeTest, OnChangeFollowsEachChangeByTheUserOnly) {
     const EditCase& c = GetParam();
     QWidget window;
     TEdit edit(&window);
-    ASSERT_TRUE(toolkit_testing::ShowActive(window));
+    ASSERT_TRUE(testing_support::showActive(window));
     edit.setFocus();
     c.prepare(edit);
     int changes = 0;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TEdit& e) { Press(e, QKeySequence::Cut); }, 0, "abc"},
                       EditCase{"Paste", typedAbc,
                                [](TEdit& e) {
-                                   QApplication::clipboard()->setText("xyz");
+                                   QApplication::clipboard()->setText(QStringLiteral("xyz"));
                                    Press(e, QKeySequence::Paste);
                                },
                                1, "abcxyz"},
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TEdit& e) { Press(e, QKeySequence::Redo); }, 1, "abc"},
                       EditCase{"ProgramSetsText", nothing,
                                [](TEdit& e) {
-                                   e.setText("set");
+                                   e.setText(QStringLiteral("set"));
                                    e.clear();
-                                   e.setText("again");
+                                   e.setText(QStringLiteral("again"));
                                },
                                0, "again"}),
     [](const auto& info) { return std::string(info.param.name); });

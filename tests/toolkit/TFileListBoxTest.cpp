@@ -9,24 +9,23 @@
 #include <cstring>
 #include <filesystem>
 
-#include "WidgetTesting.h"
-#include "os/CurrentDirectory.h"
+#include "support/Folders.h"
 #include "support/TemporaryFolder.h"
+#include "support/toolkit/RaisedMessage.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TFileListBox.h"
 
+using testing_support::currentDirectory;
+using testing_support::entriesOf;
+using testing_support::messageRaisedBy;
 using testing_support::TemporaryFolder;
 using toolkit::EInOutError;
 using toolkit::TFileListBox;
-using toolkit_testing::Entries;
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-std::string CurrentDirectory() {
-    return std::filesystem::current_path().string();
-}
 
 /// A list on a fresh folder that is the current directory, its window created and the
 /// program's mask set.
@@ -37,7 +36,7 @@ class FileListBoxTest : public ::testing::Test {
         list.SetMask("*.mpg;*.mpeg");
     }
 
-    Names Listed() const { return Entries(*list.Items()); }
+    Names Listed() const { return entriesOf(*list.Items()); }
 
     TemporaryFolder folder;
     TFileListBox list{nullptr};
@@ -75,7 +74,7 @@ TEST_F(FileListBoxTest, ListsMatchingRegularFilesOnlyByTheirStoredNamesSortedIgn
     list.RereadFolder();
     EXPECT_EQ(Listed(), (Names{"-rf.mpg", "ba.mpg", "Bb.mpg", "bc.mpg", "caf\xe9.mpg", "CLIP.MPG",
                                "link.mpg", "movie.mpeg", "read-only.mpg", "\xff\xfe.mpg"}));
-    EXPECT_EQ(list.item(3)->text(), "bc.mpg");
+    EXPECT_EQ(list.item(3)->text(), QStringLiteral("bc.mpg"));
     EXPECT_EQ(list.ItemIndex(), -1);
 }
 
@@ -116,7 +115,7 @@ TEST_F(FileListBoxTest, UpdateReadsAgainMakesTheFolderCurrentAndClearsTheSelecti
     list.RereadFolder();
     EXPECT_EQ(Listed(), (Names{"a.mpg", "b.mpg"}));
     EXPECT_EQ(list.ItemIndex(), -1);
-    EXPECT_EQ(CurrentDirectory(), folder.path());
+    EXPECT_EQ(currentDirectory(), folder.path());
 }
 
 TEST_F(FileListBoxTest, SetDirectoryMovesTheCurrentDirectoryAndTheList) {
@@ -125,7 +124,7 @@ TEST_F(FileListBoxTest, SetDirectoryMovesTheCurrentDirectoryAndTheList) {
     folder.writeFile("outer.mpg", "");
     list.SetDirectory("sub");
     EXPECT_EQ(list.Directory(), folder.path() + "/sub");
-    EXPECT_EQ(CurrentDirectory(), folder.path() + "/sub");
+    EXPECT_EQ(currentDirectory(), folder.path() + "/sub");
     EXPECT_EQ(Listed(), (Names{"inner.mpg"}));
     list.SetDirectory(folder.path() + "/sub/..");
     EXPECT_EQ(list.Directory(), folder.path());
@@ -137,7 +136,7 @@ TEST_F(FileListBoxTest, SetDirectoryToTheFolderItHasDoesNothing) {
     ASSERT_EQ(::chdir("/"), 0);
     for (const std::string& path : {folder.path(), std::string()}) {
         EXPECT_NO_THROW(list.SetDirectory(path)) << path;
-        EXPECT_EQ(CurrentDirectory(), "/") << path;
+        EXPECT_EQ(currentDirectory(), "/") << path;
         EXPECT_EQ(list.Items()->Count(), 0) << path;
         EXPECT_EQ(list.Directory(), folder.path());
     }
@@ -153,7 +152,7 @@ TEST_F(FileListBoxTest, FoldersDifferingOnlyByLetterCaseAreDifferentFolders) {
     list.SetDirectory(folder.path() + "/clips");
     list.SetDirectory(folder.path() + "/CLIPS");
     EXPECT_EQ(list.Directory(), folder.path() + "/CLIPS");
-    EXPECT_EQ(CurrentDirectory(), folder.path() + "/CLIPS");
+    EXPECT_EQ(currentDirectory(), folder.path() + "/CLIPS");
     EXPECT_EQ(Listed(), (Names{"upper.mpg"}));
 }
 
@@ -175,14 +174,10 @@ TEST_P(FileListBoxFailureTest, AFolderThatCannotBeEnteredLeavesEverythingAsItWas
     folder.writeFile("plain-file", "");
     list.RereadFolder();
     list.SetItemIndex(0);
-    try {
-        list.SetDirectory(GetParam().path);
-        ADD_FAILURE() << "no error";
-    } catch (const EInOutError& error) {
-        EXPECT_EQ(error.Message(), GetParam().message);
-    }
+    EXPECT_EQ(messageRaisedBy<EInOutError>([&] { list.SetDirectory(GetParam().path); }),
+              GetParam().message);
     EXPECT_EQ(list.Directory(), folder.path());
-    EXPECT_EQ(CurrentDirectory(), folder.path());
+    EXPECT_EQ(currentDirectory(), folder.path());
     EXPECT_EQ(Listed(), (Names{"clip.mpg"}));
     EXPECT_EQ(list.ItemIndex(), 0);
 }
@@ -201,14 +196,9 @@ TEST_F(FileListBoxTest, ARefreshOfAFolderThatIsGoneKeepsTheEntries) {
     ASSERT_EQ(Listed(), (Names{"clip.mpg"}));
     ASSERT_EQ(::chdir(folder.path().c_str()), 0);
     std::filesystem::remove_all(folder.path() + "/media");
-    try {
-        list.RereadFolder();
-        ADD_FAILURE() << "no error";
-    } catch (const EInOutError& error) {
-        EXPECT_EQ(error.Message(), "File not found");
-    }
+    EXPECT_EQ(messageRaisedBy<EInOutError>([&] { list.RereadFolder(); }), "File not found");
     EXPECT_EQ(Listed(), (Names{"clip.mpg"}));
-    EXPECT_EQ(CurrentDirectory(), folder.path());
+    EXPECT_EQ(currentDirectory(), folder.path());
 }
 
 TEST(FileListBox, ReadsNothingBeforeItsWindowIsCreated) {
@@ -220,10 +210,10 @@ TEST(FileListBox, ReadsNothingBeforeItsWindowIsCreated) {
     ASSERT_EQ(::chdir("/"), 0);
     list.RereadFolder();
     EXPECT_EQ(list.Items()->Count(), 0);
-    EXPECT_EQ(CurrentDirectory(), "/");
+    EXPECT_EQ(currentDirectory(), "/");
     list.CreateWnd();
-    EXPECT_EQ(Entries(*list.Items()), (Names{"clip.mpg"}));
-    EXPECT_EQ(CurrentDirectory(), folder.path());
+    EXPECT_EQ(entriesOf(*list.Items()), (Names{"clip.mpg"}));
+    EXPECT_EQ(currentDirectory(), folder.path());
 }
 
 TEST(FileListBox, AChangeOfFolderBeforeItsWindowIsCreatedIsReadWhenItIs) {
@@ -232,10 +222,10 @@ TEST(FileListBox, AChangeOfFolderBeforeItsWindowIsCreatedIsReadWhenItIs) {
     folder.writeFile("sub/clip.mpg", "");
     TFileListBox list(nullptr);
     list.SetDirectory("sub");
-    EXPECT_EQ(CurrentDirectory(), folder.path() + "/sub");
+    EXPECT_EQ(currentDirectory(), folder.path() + "/sub");
     EXPECT_EQ(list.Items()->Count(), 0);
     list.CreateWnd();
-    EXPECT_EQ(Entries(*list.Items()), (Names{"clip.mpg"}));
+    EXPECT_EQ(entriesOf(*list.Items()), (Names{"clip.mpg"}));
 }
 
 TEST(FileListBox, AFolderOfManyFilesIsListedWholeAndInOrder) {

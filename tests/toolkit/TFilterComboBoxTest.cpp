@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QTest>
 #include <filesystem>
 #include <utility>
 
-#include "WidgetTesting.h"
-#include "support/ModalBox.h"
 #include "support/TemporaryFolder.h"
+#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/TFileListBox.h"
 #include "toolkit/TFilterComboBox.h"
 
@@ -34,7 +33,7 @@ TEST(FilterComboBox, StartsWithAllFilesSelectedAndPickOnly) {
     EXPECT_EQ(filter.Filter(), "All files (*.*)|*.*");
     EXPECT_FALSE(filter.isEditable());
     ASSERT_EQ(filter.count(), 1);
-    EXPECT_EQ(filter.currentText(), "All files (*.*)");
+    EXPECT_EQ(filter.currentText(), QStringLiteral("All files (*.*)"));
     EXPECT_EQ(filter.Mask(), "*.*");
     EXPECT_EQ(filter.FileList(), nullptr);
 }
@@ -108,10 +107,10 @@ class LinkedFilterTest : public ::testing::Test {
             masksSeen.push_back(list.Mask());
         };
         filter.resize(145, 24);
-        ASSERT_TRUE(toolkit_testing::ShowActive(filter));
+        ASSERT_TRUE(testing_support::showActive(filter));
     }
 
-    std::vector<std::string> Listed() const { return toolkit_testing::Entries(*list.Items()); }
+    std::vector<std::string> Listed() const { return testing_support::entriesOf(*list.Items()); }
 
     TemporaryFolder folder;
     TFileListBox list{nullptr};
@@ -150,12 +149,7 @@ TEST_F(LinkedFilterTest, PickingTheSelectedEntryAgainNotifiesButReadsNothing) {
     masksSeen.clear();
     folder.writeFile("later.mpg", "");
     for (int pick = 1; pick <= 2; ++pick) {
-        filter.showPopup();
-        QAbstractItemView* popup = filter.view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
-        const QRect row = popup->visualRect(popup->model()->index(0, 0));
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, row.center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }));
+        ASSERT_TRUE(testing_support::pickFromPopup(filter, 0));
         EXPECT_EQ(masksSeen.size(), static_cast<std::size_t>(pick));
     }
     EXPECT_EQ(masksSeen, (std::vector<std::string>{"*.mpg;*.mpeg", "*.mpg;*.mpeg"}));
@@ -170,10 +164,9 @@ TEST_F(LinkedFilterTest, AnErrorOfTheListOnAPickGoesToTheErrorBoxAndStopsOnChang
     masksSeen.clear();
     std::filesystem::current_path(folder.path());
     std::filesystem::remove(folder.path() + "/media");
-    testing_support::ModalBox box("OK");
-    QTest::keyClick(&filter, Qt::Key_Down);
-    EXPECT_TRUE(box.seen().shown);
-    EXPECT_EQ(box.seen().text, "File not found.");
+    EXPECT_TRUE(testing_support::isErrorBox(
+        testing_support::errorBoxFor([&] { QTest::keyClick(&filter, Qt::Key_Down); }),
+        "File not found."));
     EXPECT_TRUE(masksSeen.empty());
 }
 

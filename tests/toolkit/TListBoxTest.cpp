@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "WidgetTesting.h"
+#include "support/toolkit/RaisedMessage.h"
+#include "support/toolkit/WidgetTesting.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TListBox.h"
 
+using testing_support::clickRow;
+using testing_support::entriesOf;
+using testing_support::messageRaisedBy;
+using testing_support::showActive;
 using toolkit::EListError;
 using toolkit::TListBox;
-using toolkit_testing::ClickRow;
-using toolkit_testing::Entries;
-using toolkit_testing::ShowActive;
 
 namespace {
 
@@ -24,7 +27,7 @@ class ListBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
-        before = new QPushButton("before", &window);
+        before = new QPushButton(QStringLiteral("before"), &window);
         list = new TListBox(&window);
         layout->addWidget(before);
         layout->addWidget(list);
@@ -35,7 +38,7 @@ class ListBoxTest : public ::testing::Test {
             selectedWhenClicked = list->ItemIndex();
         };
         window.resize(200, 300);
-        ASSERT_TRUE(ShowActive(window));
+        ASSERT_TRUE(showActive(window));
     }
 
     void AddAll(const Names& names) {
@@ -54,28 +57,20 @@ class ListBoxTest : public ::testing::Test {
 TEST_F(ListBoxTest, StringsOutsideTheListFailsWithTheListIndexError) {
     AddAll({"a.mpg", "b.mpg", "c.mpg"});
     for (const int index : {-1, 3, 4, -2}) {
-        try {
-            list->Items()->Strings(index);
-            ADD_FAILURE() << "no error at " << index;
-        } catch (const EListError& error) {
-            EXPECT_EQ(error.Message(), "List index out of bounds (" + std::to_string(index) + ")");
-        }
+        EXPECT_EQ(messageRaisedBy<EListError>([&] { list->Items()->Strings(index); }),
+                  "List index out of bounds (" + std::to_string(index) + ")");
     }
-    try {
-        TListBox empty(nullptr);
-        empty.Items()->Strings(-1);
-        ADD_FAILURE() << "no error on an empty list";
-    } catch (const EListError& error) {
-        EXPECT_EQ(error.Message(), "List index out of bounds (-1)");
-    }
+    TListBox empty(nullptr);
+    EXPECT_EQ(messageRaisedBy<EListError>([&] { empty.Items()->Strings(-1); }),
+              "List index out of bounds (-1)");
 }
 
 TEST_F(ListBoxTest, EntriesKeepTheirBytesAndTheOrderOfAdding) {
     const Names names{"b.mpg", "A.mpg", "b.mpg", "caf\xe9.mpg", "\xff\xfe", "-x.mpg", ""};
     AddAll(names);
-    EXPECT_EQ(Entries(*list->Items()), names);
-    EXPECT_EQ(list->item(0)->text(), "b.mpg");
-    EXPECT_EQ(list->item(1)->text(), "A.mpg");
+    EXPECT_EQ(entriesOf(*list->Items()), names);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("b.mpg"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("A.mpg"));
 }
 
 TEST_F(ListBoxTest, AddLeavesTheSelectionAsItWas) {
@@ -101,7 +96,7 @@ TEST_F(ListBoxTest, DeleteRemovesTheEntryAndLeavesNoneSelected) {
         list->SetItemIndex(step.select);
         ASSERT_EQ(list->ItemIndex(), step.select);
         list->Items()->Delete(step.remove);
-        EXPECT_EQ(Entries(*list->Items()), step.after);
+        EXPECT_EQ(entriesOf(*list->Items()), step.after);
         EXPECT_EQ(list->ItemIndex(), -1) << "after deleting " << step.remove;
         EXPECT_TRUE(list->selectedItems().isEmpty());
     }
@@ -113,7 +108,7 @@ TEST_F(ListBoxTest, DeleteOutsideTheListRemovesNothing) {
     for (const int index : {-1, 2, 100, -5}) {
         EXPECT_NO_THROW(list->Items()->Delete(index));
     }
-    EXPECT_EQ(Entries(*list->Items()), (Names{"a", "b"}));
+    EXPECT_EQ(entriesOf(*list->Items()), (Names{"a", "b"}));
     EXPECT_EQ(list->ItemIndex(), 1);
     list->Items()->Clear();
     EXPECT_EQ(list->Items()->Count(), 0);
@@ -136,14 +131,14 @@ TEST_F(ListBoxTest, SetItemIndexSelectsOneEntryOrNone) {
 
 TEST_F(ListBoxTest, TheUsersMouseSelectionRaisesOnClick) {
     AddAll({"a", "b", "c"});
-    ClickRow(*list, 1);
+    clickRow(*list, 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(selectedWhenClicked, 1);
-    ClickRow(*list, 2);
+    clickRow(*list, 2);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(selectedWhenClicked, 2);
     // Clicking the selected entry selects it again.
-    ClickRow(*list, 2);
+    clickRow(*list, 2);
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(list->ItemIndex(), 2);
 }
@@ -201,10 +196,10 @@ TEST_F(ListBoxTest, TabIntoTheListSelectsNothing) {
 
 TEST_F(ListBoxTest, AtMostOneEntryIsSelected) {
     AddAll({"a", "b", "c"});
-    ClickRow(*list, 0);
-    ClickRow(*list, 2, Qt::ShiftModifier);
+    clickRow(*list, 0);
+    clickRow(*list, 2, Qt::ShiftModifier);
     EXPECT_EQ(list->selectedItems().size(), 1);
-    ClickRow(*list, 1, Qt::ControlModifier);
+    clickRow(*list, 1, Qt::ControlModifier);
     EXPECT_EQ(list->selectedItems().size(), 1);
     EXPECT_EQ(list->ItemIndex(), 1);
 }
@@ -233,7 +228,8 @@ TEST_F(ListBoxTest, EveryCaretKeySelectsTheEntryItLandsOnAfterTabbingIn) {
     for (const Case& c :
          {Case{Qt::Key_Home, 0}, Case{Qt::Key_Up, 0}, Case{Qt::Key_PageUp, 0},
           Case{Qt::Key_Down, 1}, Case{Qt::Key_End, 39}, Case{Qt::Key_PageDown, -2}}) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        // Named through QKeySequence: the text QTest::toString gives is the caller's to free.
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         list->Items()->Clear();
         AddAll(Names(40, "entry"));
         clicks = 0;

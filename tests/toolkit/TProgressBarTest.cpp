@@ -4,7 +4,6 @@
 #include <QTest>
 #include <vector>
 
-#include "WidgetTesting.h"
 #include "toolkit/TProgressBar.h"
 
 using toolkit::TProgressBar;

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds Qt 6 for 64-bit Windows (Core, Gui, Widgets, Test; the windows, minimal and offscreen
+# platforms; the native styles) with Debian 12's mingw-w64, from Debian's own qt6-base source
+# package, and installs it as CACHE/qt6-base-<version>-mingw64. About 40 minutes on 2 cores.
+# scripts/build-windows.sh runs it when no Qt for Windows is at hand.
+# Usage (as root, unattended): scripts/build-windows-qt.sh CACHE
+set -euo pipefail
+
+cache=${1:?usage: build-windows-qt.sh CACHE}
+work=${cache}/qt-build
+export DEBIAN_FRONTEND=noninteractive
+
+# The source package comes from Debian's registry, which needs a source entry.
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+    cat >/etc/apt/sources.list.d/debian-src.sources <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+fi
+apt-get update -qq </dev/null
+apt-get install -y -qq --no-install-recommends g++-mingw-w64-x86-64-posix ninja-build cmake perl \
+    qt6-base-dev qt6-base-dev-tools xz-utils dpkg-dev </dev/null
+
+rm -rf "${work}"
+mkdir -p "${work}"
+cd "${work}"
+apt-get source --download-only qt6-base </dev/null
+orig=$(ls qt6-base_*.orig.tar.xz)
+version=$(grep -oE '^qt6-base_[0-9]+(\.[0-9]+)*' <<<"${orig}")
+version=${version#qt6-base_}
+mkdir src
+tar xJf "${orig}" -C src --strip-components=1
+# Qt 6.4's windows platform plug-in uses dynamic OpenGL even when OpenGL is off; guard it.
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+    src/src/plugins/platforms/windows/qwindowswindow.cpp
+
+cat >mingw64.cmake <<'TOOLCHAIN'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+TOOLCHAIN
+
+# Installed beside its final place and moved there whole, so that a build that stops half-way
+# never passes for a finished Qt.
+prefix=${cache}/qt6-base-${version}-mingw64
+rm -rf "${prefix}" "${prefix}.partial"
+# Debian's source lacks the tablet header (src/3rdparty/wintab), hence tablet events off. The
+# host tools (moc, rcc, uic) are Debian's own Qt of the same version.
+cmake -S src -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="${work}/mingw64.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="${prefix}.partial" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+    -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
+    -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+    </dev/null
+cmake --build build --parallel "$(nproc)" </dev/null
+cmake --install build </dev/null
+mv "${prefix}.partial" "${prefix}"
+cd /
+rm -rf "${work}"
+echo "build-windows-qt.sh: Qt ${version} for Windows is in ${prefix}"

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Runs the test programs of the Windows build (build-windows/, which scripts/build-windows.sh
+# makes) under Wine: in a fresh Wine prefix each run, on a virtual X display of its own (Qt
+# makes windows even in tests, and Wine needs a display for them), with Qt's windows platform,
+# then installs, starts and uninstalls the program.
+# Exits non-zero when any test fails.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+build=build-windows
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+if [[ ! -f ${build}/CTestTestfile.cmake ]]; then
+    echo "test-windows.sh: no Windows build in ${build}/; scripts/build-windows.sh makes it" >&2
+    exit 1
+fi
+
+work=$(mktemp -d /tmp/quillect-wine.XXXXXX)
+xvfb_pid=
+cleanup() {
+    "${wineserver}" -k 2>/dev/null || true
+    if [[ -n ${xvfb_pid} ]]; then
+        kill "${xvfb_pid}" 2>/dev/null || true
+        wait "${xvfb_pid}" 2>/dev/null || true
+    fi
+    rm -rf "${work}"
+}
+trap cleanup EXIT
+
+export WINEPREFIX=${work}/prefix
+export WINEDEBUG=-all
+# Wine's first start would offer to install its .NET and web engines, which nothing here uses.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+
+# Xvfb picks a free display and writes its number once it is ready.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"${work}/display" 2>"${work}/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s ${work}/display ]] && break
+    sleep 0.1
+done
+if [[ ! -s ${work}/display ]]; then
+    echo "test-windows.sh: Xvfb did not start:" >&2
+    cat "${work}/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=:$(cat "${work}/display")
+
+started=${SECONDS}
+"${wine}" wineboot --init </dev/null >"${work}/wineboot.log" 2>&1
+# Wine hands its programs none of the QT_ variables of the environment it runs in, so Qt's
+# platform is set in the prefix's own environment: the windows one, on the display above.
+"${wine}" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f </dev/null >/dev/null
+# With no window manager on the display, Wine would wait two seconds for one at every window it
+# closes; it manages its windows itself instead.
+"${wine}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null
+"${wineserver}" -w
+echo "test-windows.sh: fresh Wine prefix ready in $((SECONDS - started)) s"
+
+status=0
+# One program at a time: they share the display, where one program's window taking the focus
+# would keep keys and shortcuts from another's.
+if ! ctest --test-dir "${build}" --output-on-failure --no-tests=error -j1 </dev/null; then
+    status=1
+fi
+
+# The installer as a user runs it, silently, and the program it installed: that starts with only
+# what the installer put beside it, and closes from the keyboard; the uninstaller removes it all.
+fail() {
+    echo "test-windows.sh: $*" >&2
+    status=1
+}
+installed_program() {
+    local program
+    program=$("${wine}" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillect' \
+        /v InstallLocation 2>/dev/null | sed -n 's/.*REG_SZ *//p' | tr -d '\r')
+    [[ -n ${program} ]] && echo "${program}\quillect.exe"
+}
+installers=("${build}"/quillect-*-win64-setup.exe)
+start_menu="${WINEPREFIX}/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillect.lnk"
+program_folder="${WINEPREFIX}/drive_c/Program Files/Quillect"
+if ! "${wine}" "${installers[0]}" /S </dev/null; then
+    fail "the installer failed"
+elif ! program=$(installed_program); then
+    fail "the installer registered no uninstaller"
+elif [[ ! -f ${program_folder}/quillect.exe || ! -f ${start_menu} ]]; then
+    fail "the installer put no program or no Start-menu entry in place"
+else
+    "${wine}" "${program}" </dev/null >"${work}/program.log" 2>&1 &
+    program_pid=$!
+    if ! window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillect$' 2>/dev/null | head -n 1) ||
+        [[ -z ${window} ]]; then
+        fail "the installed program showed no window"
+    else
+        xdotool windowfocus --sync "${window}" mousemove --window "${window}" 40 40 key alt+e
+    fi
+    for _ in $(seq 100); do
+        kill -0 "${program_pid}" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "${program_pid}" 2>/dev/null; then
+        fail "the installed program did not close on Alt+E"
+        kill "${program_pid}" 2>/dev/null || true
+    fi
+    wait "${program_pid}" 2>/dev/null || true
+    "${wine}" "${program_folder}/uninstall.exe" /S </dev/null || fail "the uninstaller failed"
+    # The uninstaller goes on from a copy of itself in the temporary folder.
+    for _ in $(seq 100); do
+        [[ -e ${program_folder} || -e ${start_menu} ]] || break
+        sleep 0.2
+    done
+    if [[ -e ${program_folder} || -e ${start_menu} ]] || installed_program >/dev/null; then
+        fail "the uninstaller left the program, its Start-menu entry or its registration behind"
+    fi
+fi
+if ((status == 0)); then
+    echo "test-windows.sh: installed, started, closed and uninstalled the program"
+fi
+exit "${status}"

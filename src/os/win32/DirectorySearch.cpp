@@ -1,0 +1,71 @@
+#include "os/DirectorySearch.h"
+
+#include <windows.h>
+
+#include "os/win32/QuietDriveErrors.h"
+#include "os/win32/SystemPath.h"
+#include "os/win32/WideText.h"
+
+namespace os {
+
+namespace {
+
+bool IsDotOrDotDot(const wchar_t* name) {
+    return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+DirectoryEntry EntryOf(const WIN32_FIND_DATAW& found) {
+    const DWORD attributes = found.dwFileAttributes;
+    DirectoryEntry entry;
+    entry.name = win32::Utf8FromWide(found.cFileName);
+    entry.isDirectory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    entry.isRegularFile = !entry.isDirectory && (attributes & FILE_ATTRIBUTE_DEVICE) == 0;
+    entry.isHidden = (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+    return entry;
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entries) {
+    entries.clear();
+    win32::QuietDriveErrors quiet;
+    const std::wstring path = win32::SystemPath(folder);
+    if (path.empty()) {
+        ::SetLastError(folder.empty() ? ERROR_PATH_NOT_FOUND : ::GetLastError());
+        return false;
+    }
+    const std::wstring pattern = path + (path.ends_with(L'\\') ? L"*" : L"\\*");
+    WIN32_FIND_DATAW found;
+    const ::HANDLE search =
+        ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                           FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) {
+        // A drive's empty root has not even "." and "..": nothing found there is no failure.
+        const DWORD reason = ::GetLastError();
+        if (reason == ERROR_FILE_NOT_FOUND && IsFolder(path)) {
+            return true;
+        }
+        ::SetLastError(reason);
+        return false;
+    }
+    do {
+        if (!IsDotOrDotDot(found.cFileName)) {
+            entries.push_back(EntryOf(found));
+        }
+    } while (::FindNextFileW(search, &found));
+    const DWORD reason = ::GetLastError();
+    ::FindClose(search);
+    if (reason != ERROR_NO_MORE_FILES) {
+        entries.clear();
+        ::SetLastError(reason);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace os

@@ -1,0 +1,37 @@
+#pragma once
+
+// The system's drive queries, called through this table so that tests can give drives of every
+// kind (removable, network, without a medium) that the machine running them does not have.
+// Production code never changes them.
+
+#include <string>
+
+namespace os::win32 {
+
+struct DriveQueries {
+    /// The letters in use, bit 0 for A, as GetLogicalDrives gives them.
+    unsigned long (*logicalDrives)();
+    /// The kind of drive of a root ("C:\"), one of the system's DRIVE_ values.
+    unsigned (*driveType)(const std::wstring& root);
+    /// The volume label of a root; false with the system's error when the volume cannot be read.
+    bool (*volumeLabel)(const std::wstring& root, std::wstring& label);
+    /// The network name that a drive ("X:") is connected to; false when it has none.
+    bool (*networkName)(const std::wstring& drive, std::wstring& name);
+};
+
+/// The queries in force.
+DriveQueries& driveQueries();
+
+/// Restores the system's queries when it goes out of scope.
+class ScopedDriveQueries {
+  public:
+    ScopedDriveQueries();
+    ~ScopedDriveQueries();
+    ScopedDriveQueries(const ScopedDriveQueries&) = delete;
+    ScopedDriveQueries& operator=(const ScopedDriveQueries&) = delete;
+
+  private:
+    DriveQueries saved_;
+};
+
+}  // namespace os::win32

@@ -1,0 +1,13 @@
+#include "os/EnterFolder.h"
+
+#include "os/CurrentDirectory.h"
+
+namespace os {
+
+// The system enters a path of any length in one call, given the long-path prefix, and a failed
+// call leaves the current directory as it was.
+bool EnterFolder(const std::string& path) {
+    return SetCurrentDirectoryA(path);
+}
+
+}  // namespace os

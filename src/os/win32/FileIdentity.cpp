@@ -1,0 +1,42 @@
+#include "os/FileIdentity.h"
+
+#include <windows.h>
+
+#include "os/win32/QuietDriveErrors.h"
+#include "os/win32/SystemPath.h"
+
+namespace os {
+
+namespace {
+
+// Opened for its attributes only, which no other open's sharing can refuse, and through links
+// to what they lead to.
+bool IdentityOf(const std::string& name, BY_HANDLE_FILE_INFORMATION& information) {
+    const std::wstring path = win32::SystemPath(name);
+    if (path.empty() || win32::IsDevicePath(path)) {
+        return false;
+    }
+    const ::HANDLE file = ::CreateFileW(
+        path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool known = ::GetFileInformationByHandle(file, &information) != 0;
+    ::CloseHandle(file);
+    return known;
+}
+
+}  // namespace
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    win32::QuietDriveErrors quiet;
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return IdentityOf(a, first) && IdentityOf(b, second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+}
+
+}  // namespace os

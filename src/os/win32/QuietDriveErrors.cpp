@@ -1,0 +1,20 @@
+#include "os/win32/QuietDriveErrors.h"
+
+#include <windows.h>
+
+namespace os::win32 {
+
+QuietDriveErrors::QuietDriveErrors() {
+    // Changing the mode must not disturb the error code of the call this surrounds.
+    const DWORD lastError = ::GetLastError();
+    ::SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previous_);
+    ::SetLastError(lastError);
+}
+
+QuietDriveErrors::~QuietDriveErrors() {
+    const DWORD lastError = ::GetLastError();
+    ::SetThreadErrorMode(previous_, nullptr);
+    ::SetLastError(lastError);
+}
+
+}  // namespace os::win32

@@ -1,0 +1,61 @@
+#include "os/ShellExecute.h"
+
+#include "os/FileApi.h"
+
+namespace {
+
+constexpr int programShow = os::SW_SHOW;
+
+}  // namespace
+
+#include <windows.h>
+// The shell's and COM's headers need <windows.h> before them.
+#include <objbase.h>
+#include <shellapi.h>
+
+#include "os/win32/ShellOpener.h"
+#include "os/win32/WideText.h"
+
+static_assert(programShow == SW_SHOW);
+
+namespace os {
+
+namespace {
+
+int OpenWithTheShell(void* ownerWindow, const std::wstring& operation, const std::wstring& file,
+                     const std::wstring& parameters, const std::wstring& directory,
+                     int showCommand) {
+    // Shell extensions that open a document may be COM objects of a single-threaded apartment.
+    const HRESULT com =
+        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const HINSTANCE result = ::ShellExecuteW(
+        static_cast<HWND>(ownerWindow), operation.empty() ? nullptr : operation.c_str(),
+        file.c_str(), parameters.c_str(), directory.c_str(), showCommand);
+    if (SUCCEEDED(com)) {
+        ::CoUninitialize();
+    }
+    return static_cast<int>(reinterpret_cast<INT_PTR>(result));
+}
+
+}  // namespace
+
+win32::ShellOpener& win32::shellOpener() {
+    static ShellOpener opener = OpenWithTheShell;
+    return opener;
+}
+
+int ShellExecuteA(void* ownerWindow, const char* operation, const char* file,
+                  const char* parameters, const char* directory, int showCommand) {
+    if (file == nullptr || *file == '\0') {
+        return SE_ERR_NOASSOC;
+    }
+    // The absolute path, so that the name means the file in the current directory whatever the
+    // associated program takes for its own current directory.
+    return win32::shellOpener()(
+        ownerWindow, win32::WideFromUtf8(operation != nullptr ? operation : ""),
+        win32::WideFromUtf8(GetFullPathNameA(file)),
+        win32::WideFromUtf8(parameters != nullptr ? parameters : ""),
+        win32::WideFromUtf8(directory != nullptr ? directory : ""), showCommand);
+}
+
+}  // namespace os

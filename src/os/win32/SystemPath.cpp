@@ -1,0 +1,78 @@
+#include "os/win32/SystemPath.h"
+
+#include <windows.h>
+
+#include "os/win32/WideText.h"
+
+namespace os::win32 {
+
+namespace {
+
+constexpr std::wstring_view longPrefix = L"\\\\?\\";
+constexpr std::wstring_view longUncPrefix = L"\\\\?\\UNC\\";
+constexpr std::wstring_view devicePrefix = L"\\\\.\\";
+
+// Folders are limited to 12 characters less than files, to leave room for an 8.3 name.
+constexpr std::size_t classicLimit = MAX_PATH - 12;
+
+bool IsDriveRoot(std::wstring_view path) {
+    return path.size() >= 3 &&
+           ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z')) &&
+           path[1] == L':' && path[2] == L'\\';
+}
+
+}  // namespace
+
+std::wstring FullPathOf(const std::wstring& name) {
+    if (name.empty()) {
+        return {};
+    }
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) {
+            return {};
+        }
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        full.resize(length);  // the size it needs, terminator included
+    }
+}
+
+std::wstring SystemPath(const std::string& name) {
+    std::wstring full = FullPathOf(WideFromUtf8(name));
+    if (full.size() < classicLimit || full.starts_with(longPrefix) ||
+        full.starts_with(devicePrefix)) {
+        return full;
+    }
+    if (full.starts_with(L"\\\\")) {
+        return std::wstring(longUncPrefix) + full.substr(2);
+    }
+    return std::wstring(longPrefix) + full;
+}
+
+bool IsDevicePath(std::wstring_view path) {
+    if (path.starts_with(devicePrefix)) {
+        return true;
+    }
+    if (!path.starts_with(longPrefix)) {
+        return false;
+    }
+    const std::wstring_view rest = path.substr(longPrefix.size());
+    return !IsDriveRoot(rest) && !rest.starts_with(L"UNC\\") && !rest.starts_with(L"Volume{");
+}
+
+std::string ProgramPath(std::wstring_view path) {
+    if (path.starts_with(longUncPrefix)) {
+        return "\\\\" + Utf8FromWide(path.substr(longUncPrefix.size()));
+    }
+    if (path.starts_with(longPrefix) && IsDriveRoot(path.substr(longPrefix.size()))) {
+        return Utf8FromWide(path.substr(longPrefix.size()));
+    }
+    return Utf8FromWide(path);
+}
+
+}  // namespace os::win32

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the Windows tests of the system interfaces stand on, written with the system's own wide
+// functions so that the tests state names and results independently of the code they check.
+// Includes <windows.h>: include it after the os headers, whose names its macros would replace.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace win32_testing {
+
+/// A fresh folder under the user's temporary folder that is the current directory while the
+/// object lives; the previous current directory is restored and the folder removed afterwards,
+/// however long its paths and whatever the attributes of what it holds.
+class TestFolder {
+  public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    /// The folder's full path, as UTF-8 and as the system writes it.
+    const std::string& path() const { return path_; }
+    const std::wstring& widePath() const { return widePath_; }
+
+    /// The full path of `name` in the folder, with the long-path prefix.
+    std::wstring LongPath(const std::wstring& name) const;
+
+    /// Writes `content` to `name` in the folder and gives it `attributes`.
+    void WriteFile(const std::wstring& name, const std::string& content,
+                   DWORD attributes = FILE_ATTRIBUTE_NORMAL) const;
+
+    /// The content of `name` in the folder; throws if it cannot be read.
+    std::string ReadFile(const std::wstring& name) const;
+
+    void MakeFolder(const std::wstring& name, DWORD attributes = 0) const;
+
+    /// The names in the folder `name` of this one (this one when empty), sorted.
+    std::vector<std::wstring> Names(const std::wstring& name = {}) const;
+
+  private:
+    std::wstring previous_;
+    std::wstring widePath_;
+    std::string path_;
+};
+
+/// `text` (UTF-16) as UTF-8, converted by the system.
+std::string Utf8(const std::wstring& text);
+
+/// The attributes of a file, by its full path; INVALID_FILE_ATTRIBUTES when it is not there.
+DWORD AttributesOf(const std::wstring& path);
+
+}  // namespace win32_testing

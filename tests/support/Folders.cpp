@@ -1,0 +1,21 @@
+#include "support/Folders.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace testing_support {
+
+std::string currentDirectory() {
+    return std::filesystem::current_path().string();
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace testing_support

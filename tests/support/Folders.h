@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What tests read of folders, through the standard library rather than the layer under test.
+
+namespace testing_support {
+
+/// The process's current directory.
+std::string currentDirectory();
+
+/// The names of everything in `folder`, sorted by their bytes.
+std::vector<std::string> namesIn(const std::string& folder);
+
+}  // namespace testing_support

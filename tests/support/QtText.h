@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+/// Qt's texts as UTF-8 bytes, to compare with the texts a test writes.
+inline std::vector<std::string> toStdStrings(const QStringList& texts) {
+    std::vector<std::string> bytes;
+    for (const QString& text : texts) {
+        bytes.push_back(text.toStdString());
+    }
+    return bytes;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+/// Makes `levels` folders named `name`, each inside the one before, starting in the current
+/// directory and entering each as it is made, so that their path can grow longer than any one
+/// system call takes. The deepest is the current directory afterwards. Returns the path from
+/// the starting folder down to it; throws when a folder cannot be made or entered.
+std::string makeNestedFolders(const std::string& name, int levels);
+
+}  // namespace testing_support

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+namespace testing_support {
+
+/// While it lives, the file system treats this thread as an ordinary user ("nobody"), even
+/// when the tests run as root, so that permissions are enforced. Folders it must reach need to
+/// be open to others.
+class WithoutRootRights {
+  public:
+    WithoutRootRights();
+    ~WithoutRootRights();
+    WithoutRootRights(const WithoutRootRights&) = delete;
+    WithoutRootRights& operator=(const WithoutRootRights&) = delete;
+
+    /// False when the rights could not be given up.
+    static bool works();
+
+  private:
+    bool wasRoot_;
+};
+
+}  // namespace testing_support
