@@ -1,8 +1,15 @@
-// Joins four 256 MiB page-cached files through the window's real join path and compares the
-// time with `cat` of the same files into the same folder, round by round; then measures the
-// join's peak memory for 1 GiB and for 4 GiB of input, each in a process of its own.
+// Joins four 512 MiB files through the window's real join path, timed from the click on Join
+// until the completion prompt appears, and copies the same files with `cat` into the same
+// folder; then measures how much a join grows the program's memory, each in a process of its
+// own, for 2 GiB and for 8 GiB of input.
 //
-//   quillect_join_bench [--rounds N] [--folder DIR]
+//   quillect_join_bench [--rounds N] [--folder DIR] [--cold]
+//
+// This kind of machine takes idle page cache and freed memory back behind a program's back,
+// which slows whichever copy runs second in a pair. So each timed copy reads its inputs again
+// just before it starts (with --cold, as root, drops every cache instead), its output is removed
+// right after, and join and `cat` take turns at going first. Noise only ever adds time: the
+// fastest round of each is the figure to compare, the median is printed beside it.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,6 +17,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,11 +37,18 @@ extern char** environ;
 
 namespace {
 
-constexpr size_t inputSize = size_t{256} << 20;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t inputSize = size_t{512} << 20;
 const std::vector<std::string> inputs{"in1.mpg", "in2.mpg", "in3.mpg", "in4.mpg"};
 
-double seconds(std::chrono::steady_clock::duration d) {
+double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+[[noreturn]] void quit(const std::string& why) {
+    std::fprintf(stderr, "quillect_join_bench: %s\n", why.c_str());
+    std::exit(1);
 }
 
 void makeInputs() {
@@ -50,44 +65,89 @@ void makeInputs() {
             }
             out.write(reinterpret_cast<const char*>(block.data()), block.size() * 8);
         }
+        if (!out) {
+            quit("cannot write " + name);
+        }
     }
-    // Read once so that every round finds them in the page cache.
+    ::sync();  // their write-back would otherwise run beside the first rounds
+}
+
+void readInputs() {
     std::vector<char> buffer(1 << 20);
     for (const std::string& name : inputs) {
-        std::ifstream in(name, std::ios::binary);
-        while (in.read(buffer.data(), buffer.size())) {
+        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        while (fd >= 0 && ::read(fd, buffer.data(), buffer.size()) > 0) {
         }
+        ::close(fd);
     }
 }
 
-double timeCat() {
+void dropCaches() {
+    ::sync();
+    std::ofstream drop("/proc/sys/vm/drop_caches");
+    drop << "3\n";
+    drop.close();
+    if (!drop) {
+        quit("cannot drop the caches (--cold needs root)");
+    }
+}
+
+// Runs `argv` with its standard output going to `output` (nothing when empty) and waits for it.
+// Returns the time it took.
+Clock::duration run(std::vector<std::string> words, const std::string& output = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "cat-out.mpg", O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    std::vector<std::string> words{"cat"};
-    words.insert(words.end(), inputs.begin(), inputs.end());
+    if (!output.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
     std::vector<char*> argv;
     for (auto& word : words) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     pid_t child;
-    if (posix_spawnp(&child, "cat", &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror("cat");
-        std::exit(1);
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        quit("cannot start " + words[0]);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto elapsed = Clock::now() - start;
     posix_spawn_file_actions_destroy(&actions);
-    std::filesystem::remove("cat-out.mpg");
-    return seconds(elapsed);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        quit(words[0] + " failed");
+    }
+    return elapsed;
 }
 
+double timeCat() {
+    std::vector<std::string> words{"cat"};
+    words.insert(words.end(), inputs.begin(), inputs.end());
+    const double elapsed = seconds(run(words, "cat-out.mpg"));
+    std::filesystem::remove("cat-out.mpg");
+    return elapsed;
+}
+
+// Notes when the completion prompt is first shown.
+class PromptWatch : public QObject {
+  public:
+    PromptWatch() { qApp->installEventFilter(this); }
+    ~PromptWatch() override { qApp->removeEventFilter(this); }
+    Clock::time_point shownAt;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && shownAt == Clock::time_point{} &&
+            qobject_cast<QMessageBox*>(object) != nullptr) {
+            shownAt = Clock::now();
+        }
+        return false;
+    }
+};
+
 // The join as the user runs it: entries in the join list, a destination name, Join pressed,
-// the prompt answered No.
+// timed until the prompt appears; the prompt is then answered No.
 double timeJoin(const std::vector<std::string>& entries) {
     Form1->ListBox1->Items()->Clear();
     for (const std::string& entry : entries) {
@@ -95,93 +155,140 @@ double timeJoin(const std::vector<std::string>& entries) {
     }
     Form1->Edit1->setText(QStringLiteral("joined"));
     testing_support::ModalBox box(QStringLiteral("No"));
-    const auto start = std::chrono::steady_clock::now();
+    PromptWatch prompt;
+    const auto start = Clock::now();
     Form1->Button2Click(Form1->Button2);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     if (!box.seen().shown ||
+        box.seen().text != QStringLiteral("Files Merged as joined.mpg. View Result?") ||
         std::filesystem::file_size("joined.mpg") != entries.size() * inputSize) {
-        std::fprintf(stderr, "the join did not complete\n");
-        std::exit(1);
+        quit("the join did not complete");
     }
     std::filesystem::remove("joined.mpg");
-    return seconds(elapsed);
+    return seconds(prompt.shownAt - start);
 }
 
-long peakResidentKiB() {
+long statusKiB(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.starts_with("VmHWM:")) {
-            return std::atol(line.c_str() + 6);
+        if (line.starts_with(field)) {
+            return std::atol(line.c_str() + std::string(field).size());
         }
     }
     return -1;
 }
 
-// Runs this program again to join `repeat` rounds of the inputs and report its peak memory.
-long peakMemoryKiBFor(const char* self, int repeat) {
-    const std::string command = std::string(self) + " --memory " + std::to_string(repeat);
-    FILE* pipe = popen(command.c_str(), "r");
-    long kib = -1;
-    if (pipe == nullptr || std::fscanf(pipe, "%ld", &kib) != 1) {
-        std::fprintf(stderr, "memory run failed\n");
-        std::exit(1);
+// What a join of `repeat` rounds of the inputs adds to the program's memory, in KiB: its peak
+// during the join against what it held before. With no input at all, what remains is what the
+// window's own work around the join costs, the completion prompt above all.
+long memoryGrowthKiB(int repeat) {
+    std::vector<std::string> entries;
+    for (int r = 0; r < repeat; ++r) {
+        entries.insert(entries.end(), inputs.begin(), inputs.end());
     }
-    pclose(pipe);
+    std::ofstream("/proc/self/clear_refs") << "5\n";  // the peak starts again from here
+    const long before = statusKiB("VmRSS:");
+    timeJoin(entries);
+    return statusKiB("VmHWM:") - before;
+}
+
+// Runs this program again, from wherever it was started, to measure one join's memory growth.
+long memoryGrowthKiBInAProcessOfItsOwn(const std::string& folder, int repeat) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string result = "memory-" + std::to_string(repeat) + ".txt";
+    run({self, "--folder", folder, "--memory", std::to_string(repeat)}, result);
+    std::ifstream in(result);
+    long kib = -1;
+    if (!(in >> kib)) {
+        quit("memory run failed");
+    }
+    std::filesystem::remove(result);
     return kib;
+}
+
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 7;
-    int memoryRepeat = 0;
+    int rounds = 6;
+    int memoryRepeat = -1;
+    bool cold = false;
     std::string folder = std::filesystem::temp_directory_path() / "quillect-bench";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--rounds") {
-            rounds = std::atoi(argv[i + 1]);
-        } else if (option == "--folder") {
-            folder = argv[i + 1];
-        } else if (option == "--memory") {
-            memoryRepeat = std::atoi(argv[i + 1]);
+        if (option == "--cold") {
+            cold = true;
+        } else if (i + 1 < argc && option == "--rounds") {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (i + 1 < argc && option == "--folder") {
+            folder = argv[++i];
+        } else if (i + 1 < argc && option == "--memory") {
+            memoryRepeat = std::atoi(argv[++i]);
+        } else {
+            quit("usage: quillect_join_bench [--rounds N] [--folder DIR] [--cold]");
         }
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::filesystem::create_directories(folder);
+    folder = std::filesystem::canonical(folder);
     std::filesystem::current_path(folder);
 
     toolkit::TApplication application;
     toolkit::Application->CreateForm(Form1);
     Form1->show();
 
-    if (memoryRepeat > 0) {
-        std::vector<std::string> entries;
-        for (int r = 0; r < memoryRepeat; ++r) {
-            entries.insert(entries.end(), inputs.begin(), inputs.end());
-        }
-        timeJoin(entries);
-        std::printf("%ld\n", peakResidentKiB());
+    if (memoryRepeat >= 0) {
+        readInputs();
+        std::printf("%ld\n", memoryGrowthKiB(memoryRepeat));
         return 0;
     }
 
     makeInputs();
-    std::vector<double> joins, cats, ratios;
-    std::printf("round  join s   cat s   join/cat\n");
+    std::printf("4 x %zu MiB in %s, %s; load average %s\n", inputSize >> 20, folder.c_str(),
+                cold ? "cold caches" : "page-cached", loadAverage().c_str());
+    std::vector<double> joins, cats;
+    std::printf("round  first  join s   cat s   join/cat\n");
     for (int round = 0; round < rounds; ++round) {
-        const double cat = timeCat();
-        const double join = timeJoin(inputs);
+        const bool joinFirst = round % 2 == 0;
+        double join = 0;
+        double cat = 0;
+        for (const bool joining : {joinFirst, !joinFirst}) {
+            if (cold) {
+                dropCaches();
+            } else {
+                readInputs();
+            }
+            if (joining) {
+                join = timeJoin(inputs);
+            } else {
+                cat = timeCat();
+            }
+        }
         joins.push_back(join);
         cats.push_back(cat);
-        ratios.push_back(join / cat);
-        std::printf("%5d  %6.3f  %6.3f  %6.2f\n", round + 1, join, cat, join / cat);
+        std::printf("%5d  %-5s  %6.3f  %6.3f  %6.2f\n", round + 1, joinFirst ? "join" : "cat", join,
+                    cat, join / cat);
     }
-    std::printf("median join %.3f s, median cat %.3f s, median ratio join/cat %.2f\n",
-                median(joins), median(cats), median(ratios));
+    const double fastestJoin = *std::min_element(joins.begin(), joins.end());
+    const double fastestCat = *std::min_element(cats.begin(), cats.end());
+    std::printf("fastest: join %.3f s, cat %.3f s, join/cat %.2f\n", fastestJoin, fastestCat,
+                fastestJoin / fastestCat);
+    std::printf("median:  join %.3f s, cat %.3f s, join/cat %.2f\n", median(joins), median(cats),
+                median(joins) / median(cats));
 
-    const long oneGiB = peakMemoryKiBFor(argv[0], 1);
-    const long fourGiB = peakMemoryKiBFor(argv[0], 4);
-    std::printf("peak memory: 1 GiB input %.1f MiB, 4 GiB input %.1f MiB, difference %.2f MiB\n",
-                oneGiB / 1024.0, fourGiB / 1024.0, (fourGiB - oneGiB) / 1024.0);
+    const long none = memoryGrowthKiBInAProcessOfItsOwn(folder, 0);
+    const long two = memoryGrowthKiBInAProcessOfItsOwn(folder, 1);
+    const long eight = memoryGrowthKiBInAProcessOfItsOwn(folder, 4);
+    std::printf(
+        "memory a join adds: 2 GiB of input %.2f MiB, 8 GiB %.2f MiB, an empty join "
+        "list %.2f MiB\n",
+        two / 1024.0, eight / 1024.0, none / 1024.0);
+    std::printf("load average %s\n", loadAverage().c_str());
     return 0;
 }

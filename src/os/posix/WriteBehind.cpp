@@ -34,6 +34,35 @@ int writeAll(int fd, const char* data, std::size_t count) {
     return 0;
 }
 
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// Waits until `ready` holds for the count. The other side usually answers within microseconds,
+// while falling asleep and being woken costs far more, on a virtual machine above all: so spin a
+// little first.
+template <typename Ready>
+void await(const std::atomic<unsigned>& count, Ready ready) {
+    constexpr int spins = 2000;
+    for (int spin = 0; spin < spins; ++spin) {
+        if (ready(count.load(std::memory_order_acquire))) {
+            return;
+        }
+        relax();
+    }
+    for (;;) {
+        const unsigned seen = count.load(std::memory_order_acquire);
+        if (ready(seen)) {
+            return;
+        }
+        count.wait(seen, std::memory_order_acquire);
+    }
+}
+
 }  // namespace
 
 WriteBehind::WriteBehind(int fd)
@@ -42,17 +71,14 @@ WriteBehind::WriteBehind(int fd)
 
 WriteBehind::~WriteBehind() {
     if (worker_.joinable()) {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        handedOver_.notify_one();
+        await(written_, [this](unsigned written) { return written == handed_; });
+        handOver(0);
         worker_.join();
     }
 }
 
-char* WriteBehind::block(int index) const {
-    return blocks_.get() + static_cast<std::size_t>(index) * FileBlockSize;
+char* WriteBehind::block(unsigned count) const {
+    return blocks_.get() + std::size_t{count % BlockCount} * FileBlockSize;
 }
 
 int WriteBehind::Write(const char* data, std::size_t count) {
@@ -61,25 +87,39 @@ int WriteBehind::Write(const char* data, std::size_t count) {
             return error;
         }
         const std::size_t piece = std::min(count, FileBlockSize - filled_);
-        std::memcpy(block(filling_) + filled_, data, piece);
+        std::memcpy(block(handed_) + filled_, data, piece);
         filled_ += piece;
         data += piece;
         count -= piece;
-        if (filled_ == FileBlockSize) {
-            if (const int error = handOver(true)) {
-                return error;
-            }
+        if (filled_ < FileBlockSize) {
+            continue;
         }
+        filled_ = 0;
+        if (!worker_.joinable() && !startWorker()) {
+            if (const int error = writeAll(fd_, block(handed_), FileBlockSize)) {
+                error_.store(error);
+            }
+            continue;
+        }
+        handOver(FileBlockSize);
+        // The next block is free once the worker has written what it held before.
+        await(written_, [this](unsigned written) { return handed_ - written < BlockCount; });
     }
     return error_.load();
 }
 
 int WriteBehind::Finish() {
-    if (filled_ > 0) {
-        handOver(false);
+    const std::size_t pending = filled_;
+    filled_ = 0;
+    if (pending > 0 && error_.load() == 0) {
+        // A file that ends within its first block is written at once, without a thread.
+        if (worker_.joinable()) {
+            handOver(pending);
+        } else if (const int error = writeAll(fd_, block(handed_), pending)) {
+            error_.store(error);
+        }
     }
-    std::unique_lock lock(mutex_);
-    written_.wait(lock, [this] { return queued_ == 0; });
+    await(written_, [this](unsigned written) { return written == handed_; });
     return error_.load();
 }
 
@@ -93,51 +133,26 @@ bool WriteBehind::startWorker() {
     }
 }
 
-// Gives the block being filled to the worker and moves on to the next, which is free once the
-// worker has written what it held.
-int WriteBehind::handOver(bool waitForAFreeBlock) {
-    const std::size_t size = filled_;
-    filled_ = 0;
-    if (error_.load() != 0) {
-        return error_.load();  // nothing more is written after a failure
-    }
-    // A file that ends within its first block is written at once, without a thread.
-    if (!worker_.joinable() && (!waitForAFreeBlock || !startWorker())) {
-        if (const int error = writeAll(fd_, block(filling_), size)) {
-            error_.store(error);
-        }
-        return error_.load();
-    }
-    std::unique_lock lock(mutex_);
-    sizes_[filling_] = size;
-    ++queued_;
-    filling_ = (filling_ + 1) % BlockCount;
+void WriteBehind::handOver(std::size_t size) {
+    sizes_[handed_ % BlockCount] = size;
+    handedOver_.store(++handed_, std::memory_order_release);
     handedOver_.notify_one();
-    if (waitForAFreeBlock) {
-        written_.wait(lock, [this] { return queued_ < BlockCount; });
-    }
-    return error_.load();
 }
 
 void WriteBehind::run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        handedOver_.wait(lock, [this] { return queued_ > 0 || stopping_; });
-        if (queued_ == 0) {
+    for (unsigned done = 0;; ++done) {
+        await(handedOver_, [done](unsigned handed) { return handed != done; });
+        const std::size_t size = sizes_[done % BlockCount];
+        if (size == 0) {
             return;
         }
-        const char* data = block(writing_);
-        const std::size_t size = sizes_[writing_];
-        lock.unlock();
         // After a failure the blocks still handed over are dropped unwritten.
         if (error_.load() == 0) {
-            if (const int error = writeAll(fd_, data, size)) {
+            if (const int error = writeAll(fd_, block(done), size)) {
                 error_.store(error);
             }
         }
-        lock.lock();
-        writing_ = (writing_ + 1) % BlockCount;
-        --queued_;
+        written_.store(done + 1, std::memory_order_release);
         written_.notify_one();
     }
 }

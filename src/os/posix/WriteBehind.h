@@ -6,10 +6,8 @@
 // Finish report it, and nothing more is written after it.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 namespace os {
@@ -35,23 +33,22 @@ class WriteBehind {
     int Finish();
 
   private:
-    char* block(int index) const;
+    char* block(unsigned count) const;
     bool startWorker();
-    int handOver(bool waitForAFreeBlock);
+    void handOver(std::size_t size);
     void run();
 
     const int fd_;
     const std::unique_ptr<char[]> blocks_;
-    int filling_ = 0;         // the block the caller fills
-    std::size_t filled_ = 0;  // bytes in it so far
-    int writing_ = 0;         // the worker's next block
+    std::size_t filled_ = 0;  // bytes in the block being filled
+    unsigned handed_ = 0;     // the caller's count of blocks handed over
 
-    std::mutex mutex_;
-    std::condition_variable handedOver_;  // to the worker: a block, or the end
-    std::condition_variable written_;     // to the caller: a block is free again
-    std::size_t sizes_[BlockCount] = {};  // under mutex_, with queued_ and stopping_
-    int queued_ = 0;                      // blocks handed over and not yet written
-    bool stopping_ = false;
+    // Block n of the ring is block n % BlockCount. The caller hands a block over by setting its
+    // size and then counting it in handedOver_; the worker gives it back by counting it in
+    // written_. A size of 0 tells the worker to stop.
+    std::size_t sizes_[BlockCount] = {};
+    std::atomic<unsigned> handedOver_ = 0;
+    std::atomic<unsigned> written_ = 0;
     std::atomic<int> error_ = 0;  // the first failed write's errno
     std::thread worker_;          // started with the first full block
 };
