@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ inline std::vector<std::string> toStdStrings(const QStringList& texts) {
         bytes.push_back(text.toStdString());
     }
     return bytes;
+}
+
+/// UTF-8 bytes as Qt's text in lower case, as the drive selector shows names.
+inline QString lowerCaseText(const std::string& text) {
+    return QString::fromStdString(text).toLower();
 }
 
 }  // namespace testing_support

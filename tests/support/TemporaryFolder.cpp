@@ -37,15 +37,26 @@ TemporaryFolder::TemporaryFolder()
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     fs::current_path(previous_, ignored);
-    // Tests may leave folders without permissions behind; give them back before removing.
+    // Tests may leave folders without permissions behind, and read-only files, which Windows
+    // does not remove; give them back before removing.
     for (auto it = fs::recursive_directory_iterator(
              path_, fs::directory_options::skip_permission_denied, ignored);
          it != fs::recursive_directory_iterator(); it.increment(ignored)) {
-        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+        if (it->is_symlink(ignored)) {
+            continue;
+        }
+        if (it->is_directory(ignored)) {
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        } else if (it->is_regular_file(ignored)) {
+            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
         }
     }
     fs::remove_all(path_, ignored);
+}
+
+std::string TemporaryFolder::at(const std::string& relative) const {
+    return relative.empty() ? path_
+                            : (fs::path(path_) / fs::path(relative).make_preferred()).string();
 }
 
 void TemporaryFolder::writeFile(const std::string& name, const std::string& content) const {

@@ -16,6 +16,10 @@ class TemporaryFolder {
     /// The folder's absolute path, without links, as the system reports the current directory.
     const std::string& path() const { return path_; }
 
+    /// The full path of `relative`, a path in the folder written with "/", as the system writes
+    /// paths; the folder's own path when `relative` is empty.
+    std::string at(const std::string& relative) const;
+
     /// Writes `content` to `name` relative to the folder.
     void writeFile(const std::string& name, const std::string& content) const;
 

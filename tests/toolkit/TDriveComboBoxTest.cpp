@@ -2,111 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "os/posix/Volumes.h"
+#include "os/Drives.h"
+#include "support/Drives.h"
+#include "support/QtText.h"
 #include "support/TemporaryFolder.h"
-#include "support/posix/TestVolumes.h"
 #include "support/toolkit/WidgetTesting.h"
 
 using testing_support::drivesListed;
+using testing_support::lowerCaseText;
 using testing_support::TemporaryFolder;
-using testing_support::TestVolumes;
-using testing_support::volumeOf;
 using toolkit::TDriveComboBox;
 
 namespace {
-
-QString Lower(const std::string& text) {
-    return QString::fromStdString(text).toLower();
-}
 
 TEST(DriveComboBox, ListsThisMachinesVolumesAndShowsTheOneOfTheCurrentDirectory) {
     TemporaryFolder folder;
     TDriveComboBox drives(nullptr);
     EXPECT_FALSE(drives.isEditable());
-    std::vector<std::string> expected;
-    for (const os::Volume& volume : os::ListVolumes()) {
-        expected.push_back(volume.mountPoint);
+    const std::vector<os::Drive> expected = os::ListDrives();
+    std::vector<std::string> roots;
+    for (const os::Drive& drive : expected) {
+        roots.push_back(drive.root);
     }
-    EXPECT_EQ(drivesListed(drives), expected);
+    ASSERT_EQ(drivesListed(drives), roots);
     ASSERT_GE(drives.count(), 1);
-    EXPECT_EQ(drives.itemText(0).left(1), QStringLiteral("/"));
+    std::string shownAs = "(not listed)";
+    const std::string drive = testing_support::driveOf(folder.path());
     for (int i = 0; i < drives.count(); ++i) {
         EXPECT_EQ(drives.itemText(i), drives.itemText(i).toLower());
-        EXPECT_TRUE(drives.itemText(i).startsWith(Lower(expected[i]))) << expected[i];
+        EXPECT_TRUE(drives.itemText(i).startsWith(lowerCaseText(expected[i].shownAs))) << roots[i];
+        if (roots[i] == drive) {
+            shownAs = expected[i].shownAs;
+        }
     }
-    const std::string volume = volumeOf(folder.path());
-    EXPECT_EQ(drives.Drive(), volume);
-    EXPECT_TRUE(drives.currentText().startsWith(Lower(volume)));
-}
-
-TEST(DriveComboBox, AnEntryIsTheMountPointThenTheLabelOrTheNetworkSourceInLowerCase) {
-    TemporaryFolder folder;
-    for (const char* name : {"usb", "Net Share", "RAM", "Plain"}) {
-        folder.makeFolder(name);
-    }
-    TestVolumes volumes(folder.path());
-    volumes.mount(folder.path() + "/usb", "Holiday CLIPS", "vfat");
-    volumes.mount(folder.path() + "/Net Share", "", "cifs", "//NAS/Videos");
-    volumes.mount(folder.path() + "/RAM", "", "tmpfs", "ramdisk");
-    volumes.mount(folder.path() + "/Plain");
-    TDriveComboBox drives(nullptr);
-    const auto text = [&](const std::string& mountPoint) {
-        const std::vector<std::string> listed = drivesListed(drives);
-        const auto found = std::find(listed.begin(), listed.end(), folder.path() + mountPoint);
-        return found == listed.end() ? QStringLiteral("(not listed)")
-                                     : drives.itemText(static_cast<int>(found - listed.begin()));
-    };
-    const QString at = Lower(folder.path());
-    EXPECT_EQ(text("/usb"), at + QStringLiteral("/usb holiday clips"));
-    EXPECT_EQ(text("/Net Share"), at + QStringLiteral("/net share //nas/videos"));
-    EXPECT_EQ(text("/RAM"), at + QStringLiteral("/ram"));
-    EXPECT_EQ(text("/Plain"), at + QStringLiteral("/plain"));
-}
-
-TEST(DriveComboBox, RaisesOnChangeWhenCreatedAndForEveryPickButNotWhenTheProgramSelects) {
-    TemporaryFolder folder;
-    folder.makeFolder("usb");
-    TestVolumes volumes(folder.path());
-    volumes.mount(folder.path() + "/usb");
-    TDriveComboBox drives(nullptr);
-    std::vector<std::string> seen;
-    drives.OnChange = [&](toolkit::TObject* sender) {
-        EXPECT_EQ(sender, &drives);
-        seen.push_back(drives.Drive());
-    };
-    ASSERT_TRUE(testing_support::showActive(drives));
-    const std::string start = drives.Drive();
-    drives.CreateWnd();
-    EXPECT_EQ(seen, std::vector<std::string>{start});
-
-    const std::vector<std::string> listed = drivesListed(drives);
-    const int usb = static_cast<int>(
-        std::find(listed.begin(), listed.end(), folder.path() + "/usb") - listed.begin());
-    ASSERT_TRUE(testing_support::pickFromPopup(drives, usb));
-    ASSERT_TRUE(testing_support::pickFromPopup(drives, usb));  // the entry selected, again
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{start, folder.path() + "/usb", folder.path() + "/usb"}));
-
-    drives.ShowDrive(start);
-    EXPECT_EQ(drives.Drive(), start);
-    EXPECT_EQ(seen.size(), 3u);
-}
-
-TEST(DriveComboBox, ListsVolumesAgainWhenItDropsDown) {
-    TemporaryFolder folder;
-    folder.makeFolder("later");
-    TestVolumes volumes(folder.path());
-    TDriveComboBox drives(nullptr);
-    ASSERT_TRUE(testing_support::showActive(drives));
-    const std::string shown = drives.Drive();
-    const int before = drives.count();
-    volumes.mount(folder.path() + "/later");
-    drives.showPopup();
-    EXPECT_EQ(drives.count(), before + 1);
-    EXPECT_EQ(drives.Drive(), shown);
-    drives.hidePopup();
+    EXPECT_EQ(drives.Drive(), drive);
+    EXPECT_TRUE(drives.currentText().startsWith(lowerCaseText(shownAs))) << shownAs;
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The drives that folders lie on, found by the system's own means rather than by the layer
+// under test.
+
+namespace testing_support {
+
+/// The root of the drive that holds the absolute path `path`, as the browser names drives: the
+/// mount point of its volume by the mount table in force on POSIX, its letter's root ("C:\") on
+/// Windows.
+std::string driveOf(const std::string& path);
+
+/// What a folder list shows for the path from the root of `folder`'s drive down to `folder`:
+/// the root, then the name of each folder below it.
+std::vector<std::string> pathEntries(const std::string& folder);
+
+}  // namespace testing_support
