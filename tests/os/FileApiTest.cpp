@@ -12,9 +12,11 @@
 
 #include "os/posix/Syscalls.h"
 #include "os/posix/WriteBehind.h"
+#include "support/PatternedBytes.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;
+using testing_support::patternedBytes;
 using testing_support::TemporaryFolder;
 
 namespace {
@@ -27,14 +29,6 @@ HANDLE openForReading(const std::string& name) {
 HANDLE createForWriting(const std::string& name, std::uint32_t creation = CREATE_ALWAYS) {
     return CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, creation,
                        FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
-}
-
-std::string patterned(size_t size) {
-    std::string data(size, '\0');
-    for (size_t i = 0; i < size; ++i) {
-        data[i] = static_cast<char>((i * 131 + i / 977) & 0xff);
-    }
-    return data;
 }
 
 // Reads the whole file in requests of `request` bytes, as the join does.
@@ -57,7 +51,7 @@ class FileRoundTrip : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(FileRoundTrip, WrittenBytesReadBackExactlyThroughTheBlocks) {
     TemporaryFolder folder;
-    const std::string data = patterned(GetParam());
+    const std::string data = patternedBytes(GetParam());
     const HANDLE out = createForWriting("f.bin");
     ASSERT_NE(out, INVALID_HANDLE_VALUE);
     for (size_t at = 0; at < data.size(); at += 8192) {
@@ -84,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FileRoundTrip,
 
 TEST(FileApi, LargeRequestsBypassTheBlockAndMixWithSmallOnes) {
     TemporaryFolder folder;
-    const std::string data = patterned(3 * FileBlockSize + 77);
+    const std::string data = patternedBytes(3 * FileBlockSize + 77);
     folder.writeFile("f.bin", data);
     const HANDLE in = openForReading("f.bin");
     std::vector<char> big(FileBlockSize * 2);
@@ -186,7 +180,7 @@ TEST(FileApi, InvalidHandlesFailWithoutEffect) {
 
 TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
     TemporaryFolder folder;
-    const std::string data = patterned(FileBlockSize * 2 + 3000);
+    const std::string data = patternedBytes(FileBlockSize * 2 + 3000);
     folder.writeFile("in.bin", data);
     ScopedSyscalls restore;
     static int calls;
@@ -219,7 +213,7 @@ TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
 
 TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
     TemporaryFolder folder;
-    folder.writeFile("in.bin", patterned(FileBlockSize * 3));
+    folder.writeFile("in.bin", patternedBytes(FileBlockSize * 3));
     ScopedSyscalls restore;
     static int calls;
     calls = 0;
@@ -282,7 +276,7 @@ size_t writeUntilRefused(HANDLE file, const std::string& data) {
 TEST(FileApi, ADiskThatFillsInMidWriteStopsTheWritingAndIsReported) {
     TemporaryFolder folder;
     ScopedSyscalls restore;
-    const std::string data = patterned(3 * ring);
+    const std::string data = patternedBytes(3 * ring);
     const size_t room = FileBlockSize + FileBlockSize / 2;
     FillingDisk disk(room);
     const HANDLE out = createForWriting("out.bin");
@@ -303,7 +297,7 @@ TEST(FileApi, AFullDiskReachesTheWriterThroughWriteOrClose) {
     TemporaryFolder folder;
     ScopedSyscalls restore;
     FillingDisk disk(0);
-    const std::string data = patterned(ring + FileBlockSize);
+    const std::string data = patternedBytes(ring + FileBlockSize);
 
     // Writes within one block wait behind: the close reports the failure.
     const HANDLE small = createForWriting("small.bin");
@@ -342,7 +336,7 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
         }
         return ::write(fd, buffer, count);
     };
-    const std::string data = patterned(3 * ring);
+    const std::string data = patternedBytes(3 * ring);
     const HANDLE out = createForWriting("out.bin");
     EXPECT_LT(writeUntilRefused(out, data), data.size());
     EXPECT_EQ(GetLastError(), EIO);
@@ -387,7 +381,7 @@ off_t sizeOf(const std::string& name) {
 TEST(FileApi, ClosingAndReadingWaitForTheBlocksStillPending) {
     TemporaryFolder folder;
     ScopedSyscalls restore;
-    const std::string data = patterned(ring - FileBlockSize / 2);
+    const std::string data = patternedBytes(ring - FileBlockSize / 2);
     for (const bool closing : {true, false}) {
         SCOPED_TRACE(closing ? "closing" : "reading");
         WriteGate gate;

@@ -13,9 +13,11 @@
 #include <memory>
 
 #include "os/posix/Syscalls.h"
+#include "support/Folders.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;
+using testing_support::namesIn;
 using testing_support::TemporaryFolder;
 
 namespace {
@@ -26,15 +28,6 @@ mode_t permissionsOf(const std::string& path) {
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st.st_mode & 07777;
-}
-
-std::vector<std::string> namesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 bool write(ReplacementFile& file, const std::string& data) {
