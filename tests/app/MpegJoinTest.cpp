@@ -4,7 +4,9 @@
 #include "support/SystemReasons.h"
 #include "support/app/JoinCases.h"
 #include "support/app/MainWindow.h"
+#include "support/toolkit/ErrorBox.h"
 
+using testing_support::isConfirmation;
 using testing_support::ModalBox;
 using testing_support::ModalBoxSeen;
 using testing_support::patternedBytes;
@@ -68,14 +70,7 @@ TEST_F(MainWindow, TheCompletionPromptAsksToViewTheOutputByItsName) {
     ModalBox box(QStringLiteral("No"));
     box.whileOpen([&] { positionWhileOpen = Form1->ProgressBar1->Position(); });
     click(Form1->Button2);
-    const ModalBoxSeen& seen = box.seen();
-    ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.title, QStringLiteral("Confirm"));
-    EXPECT_EQ(seen.text, QStringLiteral("Files Merged as clip.mpg.mpg. View Result?"));
-    EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
-    EXPECT_EQ(seen.defaultButton, QStringLiteral("&Yes"));
-    EXPECT_TRUE(seen.centredOnScreen);
+    EXPECT_TRUE(isConfirmation(box.seen(), "Files Merged as clip.mpg.mpg. View Result?"));
     EXPECT_EQ(positionWhileOpen, 1000);
     EXPECT_EQ(Form1->ProgressBar1->Max(), 1000);
     EXPECT_EQ(Form1->ProgressBar1->Position(), 0);

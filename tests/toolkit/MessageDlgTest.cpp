@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/toolkit/ErrorBox.h"
 #include "support/toolkit/ModalBox.h"
 
 using namespace toolkit;
+using testing_support::isConfirmation;
 using testing_support::ModalBox;
 
 namespace {
@@ -18,14 +20,7 @@ int confirm() {
 TEST(MessageDlg, IsTheStandardConfirmation) {
     ModalBox box(QStringLiteral("Yes"));
     EXPECT_EQ(confirm(), mrYes);
-    const auto& seen = box.seen();
-    ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.title, QStringLiteral("Confirm"));
-    EXPECT_EQ(seen.text, QStringLiteral("Go on?"));
-    EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
-    EXPECT_EQ(seen.defaultButton, QStringLiteral("&Yes"));
-    EXPECT_TRUE(seen.centredOnScreen);
+    EXPECT_TRUE(isConfirmation(box.seen(), "Go on?"));
 }
 
 TEST(MessageDlg, EveryWayOutButYesAnswersNo) {

@@ -1,5 +1,6 @@
 #include "support/toolkit/ErrorBox.h"
 
+#include "support/toolkit/BoxComparison.h"
 #include "toolkit/TApplication.h"
 
 namespace testing_support {
@@ -11,26 +12,23 @@ ModalBoxSeen errorBoxFor(const std::function<void()>& act) {
 }
 
 ::testing::AssertionResult isErrorBox(const ModalBoxSeen& seen, const std::string& text) {
-    if (!seen.shown) {
-        return ::testing::AssertionFailure() << "no error box for \"" << text << '"';
-    }
-    const QString title = QString::fromStdString(toolkit::Application->Title());
-    const QStringList buttons{QStringLiteral("OK")};
-    ::testing::AssertionResult result = ::testing::AssertionSuccess();
-    const auto differs = [&](const char* what, const auto& shown, const auto& expected) {
-        if (shown != expected) {
-            if (result) {
-                result = ::testing::AssertionFailure() << "the error box for \"" << text << '"';
-            }
-            result << "\n  " << what << ": " << ::testing::PrintToString(shown) << ", not "
-                   << ::testing::PrintToString(expected);
-        }
-    };
-    differs("text", seen.text, QString::fromStdString(text));
-    differs("title", seen.title, title);
-    differs("icon", seen.icon, QMessageBox::Critical);
-    differs("buttons", seen.buttons, buttons);
-    return result;
+    return BoxComparison(seen, "the error box", text)
+        .check("text", seen.text, QString::fromStdString(text))
+        .check("title", seen.title, QString::fromStdString(toolkit::Application->Title()))
+        .check("icon", seen.icon, QMessageBox::Critical)
+        .check("buttons", seen.buttons, QStringList{QStringLiteral("OK")})
+        .result();
+}
+
+::testing::AssertionResult isConfirmation(const ModalBoxSeen& seen, const std::string& text) {
+    return BoxComparison(seen, "the confirmation", text)
+        .check("text", seen.text, QString::fromStdString(text))
+        .check("title", seen.title, QStringLiteral("Confirm"))
+        .check("icon", seen.icon, QMessageBox::Question)
+        .check("buttons", seen.buttons, QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")})
+        .check("default button", seen.defaultButton, QStringLiteral("&Yes"))
+        .check("centred on the screen", seen.centredOnScreen, true)
+        .result();
 }
 
 }  // namespace testing_support

@@ -17,4 +17,8 @@ ModalBoxSeen errorBoxFor(const std::function<void()>& act);
 /// as its caption, the stop icon and one OK button.
 ::testing::AssertionResult isErrorBox(const ModalBoxSeen& seen, const std::string& text);
 
+/// Passes when `seen` is the standard confirmation showing `text`: "Confirm" as its caption, the
+/// question icon, Yes (the default) and No, centred on the screen.
+::testing::AssertionResult isConfirmation(const ModalBoxSeen& seen, const std::string& text);
+
 }  // namespace testing_support
