@@ -9,6 +9,7 @@
 #include "toolkit/ByteText.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
+#include "toolkit/SansSerif.h"
 
 namespace toolkit {
 
@@ -40,6 +41,7 @@ TApplication::TApplication(const ApplicationIdentity& identity)
       arguments_{programName_.data(), nullptr},
       qtApplication_(std::make_unique<QApplication>(argumentCount_, arguments_.data())) {
     Application = this;
+    FallBackOnSansSerif();
     title_ = ApplicationTitle(BytesFromText(QCoreApplication::applicationFilePath()));
     // The title also names the program to the desktop: Qt makes the X11 window class of the
     // application name, and the Wayland app id of the desktop file name, and the desktop

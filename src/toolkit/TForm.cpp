@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "toolkit/SansSerif.h"
 #include "toolkit/WinControl.h"
 
 namespace toolkit {
@@ -15,16 +16,9 @@ constexpr double designDensity = 120.0;  // pixels per inch the layout was drawn
 constexpr int designFontHeight = 13;     // pixel height of the form font at that density
 constexpr int designTextHeight = 16;     // its line height there
 
-// "Sans Serif" is the system's own sans-serif where fontconfig serves the fonts. Windows knows no
-// font by that name and may fall back to a serif (under Wine to whichever font comes first):
-// there the first of the usual sans-serif families that is installed. Wine's own Tahoma comes
-// last: Qt draws it with glyphs missing.
 QFont sansSerif(double logicalPixelHeight, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Segoe UI"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Tahoma")});
+    font.setFamilies(SansSerifFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(logicalPixelHeight))));
     font.setBold(bold);

@@ -4,15 +4,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <new>
 
 #include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/FontShape.h"
 #include "support/toolkit/ModalBox.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 
 using namespace toolkit;
+using testing_support::drawsASansSerif;
 using testing_support::errorBoxFor;
 using testing_support::isErrorBox;
 using testing_support::ModalBox;
@@ -77,4 +80,12 @@ TEST(Application, AHandlerThatSucceedsShowsNothing) {
     QTest::qWait(30);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(box.seen().shown);
+}
+
+// The message boxes are windows of their own and take the application's font, not the form's.
+TEST(Application, TheMessageBoxesDrawASansSerif) {
+    const QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                          QStringLiteral("Go on?"));
+    int stem = 0;
+    EXPECT_TRUE(drawsASansSerif(box.font(), stem));
 }
