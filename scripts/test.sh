@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds Quillect and runs the whole test suite twice: as released (./build) and under
-# AddressSanitizer and UndefinedBehaviorSanitizer (./build-sanitize).
+# Checks the code's format, builds Quillect and runs the whole test suite twice: as released
+# (./build) and under AddressSanitizer and UndefinedBehaviorSanitizer (./build-sanitize); then the
+# file layer's tests under ThreadSanitizer (./build-tsan), and, whenever Qt for Windows is at hand,
+# the Windows build and its tests under Wine.
 # Runs unattended as root with no display and no standard input; exits non-zero on any failure.
 set -euo pipefail
 
