@@ -9,7 +9,7 @@
 #include "support/Folders.h"
 #include "support/QtText.h"
 #include "support/app/Browsing.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/WidgetTesting.h"
 
 using testing_support::currentDirectory;

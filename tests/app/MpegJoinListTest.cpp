@@ -2,7 +2,7 @@
 
 #include "support/QtText.h"
 #include "support/app/MainWindow.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 
 using Names = std::vector<std::string>;
 

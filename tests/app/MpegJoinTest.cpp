@@ -4,7 +4,7 @@
 #include "support/SystemReasons.h"
 #include "support/app/JoinCases.h"
 #include "support/app/MainWindow.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 
 using testing_support::isConfirmation;
 using testing_support::ModalBox;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/ModalBox.h"
 
 using namespace toolkit;

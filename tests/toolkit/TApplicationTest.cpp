@@ -8,8 +8,8 @@
 #include <QTest>
 #include <new>
 
-#include "support/toolkit/ErrorBox.h"
 #include "support/toolkit/FontShape.h"
+#include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/ModalBox.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"

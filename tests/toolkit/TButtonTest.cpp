@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/WidgetTesting.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TButton.h"

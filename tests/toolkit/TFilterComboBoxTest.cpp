@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "support/TemporaryFolder.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/WidgetTesting.h"
 #include "toolkit/TFileListBox.h"
 #include "toolkit/TFilterComboBox.h"

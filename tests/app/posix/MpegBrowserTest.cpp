@@ -16,7 +16,7 @@
 #include "support/posix/RefusedFolder.h"
 #include "support/posix/TestVolumes.h"
 #include "support/posix/WithoutRootRights.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/WidgetTesting.h"
 
 using testing_support::currentDirectory;

@@ -2,7 +2,7 @@
 // system's UTF-16 ones, and one file is one file whatever the letter case of its name.
 #include "os/FileApi.h"
 #include "support/app/MainWindow.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 
 // After the headers whose names its macros would replace.
 #include <windows.h>

@@ -13,7 +13,7 @@
 #include "support/Drives.h"
 #include "support/Folders.h"
 #include "support/app/MainWindow.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/WidgetTesting.h"
 
 // The window's browser, shared by its cases that hold on any system and those of one system

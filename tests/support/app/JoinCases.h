@@ -13,7 +13,7 @@
 #include "support/Folders.h"
 #include "support/PatternedBytes.h"
 #include "support/app/MainWindow.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 
 struct JoinCase {
     const char* what;

@@ -18,7 +18,7 @@
 #include "support/posix/TestVolumes.h"
 #include "support/posix/WithoutRootRights.h"
 #include "support/toolkit/DirectoryListBoxTest.h"
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/RaisedMessage.h"
 #include "support/toolkit/WidgetTesting.h"
 #include "toolkit/Exception.h"

@@ -1,4 +1,4 @@
-#include "support/toolkit/ErrorBox.h"
+#include "support/toolkit/MessageBoxes.h"
 
 #include "support/toolkit/BoxComparison.h"
 #include "toolkit/TApplication.h"
