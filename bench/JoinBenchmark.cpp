@@ -3,12 +3,17 @@
 // folder; then measures how much a join grows the program's memory, each in a process of its
 // own, for 2 GiB and for 8 GiB of input.
 //
+// Beside them it times a floor no join whose loop sees every byte can go below. Page-cached, the
+// write floor: as many bytes written into the same folder by one thread in 128 KiB writes from
+// one buffer, reading nothing, since buffered writes to one file go one at a time. With cold
+// caches, the read floor: the inputs read in 128 KiB reads, writing nothing.
+//
 //   quillect_join_bench [--rounds N] [--folder DIR] [--cold]
 //
 // This kind of machine takes idle page cache and freed memory back behind a program's back,
 // which slows whichever copy runs second in a pair. So each timed copy reads its inputs again
 // just before it starts (with --cold, as root, drops every cache instead), its output is removed
-// right after, and join and `cat` take turns at going first. Noise only ever adds time: the
+// right after, and the copies take turns at going first. Noise only ever adds time: the
 // fastest round of each is the figure to compare, the median is printed beside it.
 
 #include <fcntl.h>
@@ -72,8 +77,8 @@ void makeInputs() {
     ::sync();  // their write-back would otherwise run beside the first rounds
 }
 
-void readInputs() {
-    std::vector<char> buffer(1 << 20);
+void readInputs(std::size_t blockSize = std::size_t{1} << 20) {
+    std::vector<char> buffer(blockSize);
     for (const std::string& name : inputs) {
         const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         while (fd >= 0 && ::read(fd, buffer.data(), buffer.size()) > 0) {
@@ -127,6 +132,29 @@ double timeCat() {
     const double elapsed = seconds(run(words, "cat-out.mpg"));
     std::filesystem::remove("cat-out.mpg");
     return elapsed;
+}
+
+double timeWriteFloor() {
+    std::vector<char> block(128 << 10, '\x5a');
+    const auto start = Clock::now();
+    const int fd = ::open("floor-out.mpg", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    size_t written = 0;
+    while (fd >= 0 && written < inputs.size() * inputSize &&
+           ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
+        written += block.size();
+    }
+    if (fd < 0 || ::close(fd) != 0 || written != inputs.size() * inputSize) {
+        quit("cannot write floor-out.mpg");
+    }
+    const double elapsed = seconds(Clock::now() - start);
+    std::filesystem::remove("floor-out.mpg");
+    return elapsed;
+}
+
+double timeReadFloor() {
+    const auto start = Clock::now();
+    readInputs(std::size_t{128} << 10);
+    return seconds(Clock::now() - start);
 }
 
 // Notes when the completion prompt is first shown.
@@ -252,35 +280,42 @@ int main(int argc, char** argv) {
     makeInputs();
     std::printf("4 x %zu MiB in %s, %s; load average %s\n", inputSize >> 20, folder.c_str(),
                 cold ? "cold caches" : "page-cached", loadAverage().c_str());
-    std::vector<double> joins, cats;
-    std::printf("round  first  join s   cat s   join/cat\n");
+    enum Copy { Join, Cat, Floor };
+    std::vector<double> times[3];
+    std::printf("round  first  join s   cat s  floor s  join/cat  floor/cat\n");
     for (int round = 0; round < rounds; ++round) {
-        const bool joinFirst = round % 2 == 0;
-        double join = 0;
-        double cat = 0;
-        for (const bool joining : {joinFirst, !joinFirst}) {
+        // Each copy goes first, second and third in turn.
+        double time[3] = {};
+        for (int turn = 0; turn < 3; ++turn) {
+            const Copy copy = static_cast<Copy>((round + turn) % 3);
             if (cold) {
                 dropCaches();
             } else {
                 readInputs();
             }
-            if (joining) {
-                join = timeJoin(inputs);
-            } else {
-                cat = timeCat();
-            }
+            time[copy] = copy == Join  ? timeJoin(inputs)
+                         : copy == Cat ? timeCat()
+                         : cold        ? timeReadFloor()
+                                       : timeWriteFloor();
+            times[copy].push_back(time[copy]);
         }
-        joins.push_back(join);
-        cats.push_back(cat);
-        std::printf("%5d  %-5s  %6.3f  %6.3f  %6.2f\n", round + 1, joinFirst ? "join" : "cat", join,
-                    cat, join / cat);
+        const char* first[] = {"join", "cat", "floor"};
+        std::printf("%5d  %-5s  %6.3f  %6.3f  %6.3f  %8.2f  %9.2f\n", round + 1, first[round % 3],
+                    time[Join], time[Cat], time[Floor], time[Join] / time[Cat],
+                    time[Floor] / time[Cat]);
     }
-    const double fastestJoin = *std::min_element(joins.begin(), joins.end());
-    const double fastestCat = *std::min_element(cats.begin(), cats.end());
-    std::printf("fastest: join %.3f s, cat %.3f s, join/cat %.2f\n", fastestJoin, fastestCat,
-                fastestJoin / fastestCat);
-    std::printf("median:  join %.3f s, cat %.3f s, join/cat %.2f\n", median(joins), median(cats),
-                median(joins) / median(cats));
+    const auto summary = [&](const char* what, auto figure) {
+        double value[3];
+        for (int copy = 0; copy < 3; ++copy) {
+            value[copy] = figure(times[copy]);
+        }
+        std::printf("%-8s join %.3f s, cat %.3f s, floor %.3f s, join/cat %.2f, floor/cat %.2f\n",
+                    what, value[Join], value[Cat], value[Floor], value[Join] / value[Cat],
+                    value[Floor] / value[Cat]);
+    };
+    summary("fastest:",
+            [](const std::vector<double>& t) { return *std::min_element(t.begin(), t.end()); });
+    summary("median:", median);
 
     const long none = memoryGrowthKiBInAProcessOfItsOwn(folder, 0);
     const long two = memoryGrowthKiBInAProcessOfItsOwn(folder, 1);

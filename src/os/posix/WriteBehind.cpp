@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <system_error>
 
 #include "os/FileApi.h"
@@ -63,11 +65,26 @@ void await(const std::atomic<unsigned>& count, Ready ready) {
     }
 }
 
+// The ring takes whole pages of its own. Measured, a ring starting on a page the heap shared
+// with other objects made the join a third slower; on pages of its own it was as fast at any
+// offset within its first page.
+char* allocatePages(std::size_t size) {
+    const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* pages = std::aligned_alloc(pageSize, (size + pageSize - 1) / pageSize * pageSize);
+    if (pages == nullptr) {
+        throw std::bad_alloc();
+    }
+    return static_cast<char*>(pages);
+}
+
 }  // namespace
 
+void WriteBehind::FreePages::operator()(char* pages) const {
+    std::free(pages);
+}
+
 WriteBehind::WriteBehind(int fd)
-    : fd_(fd),
-      blocks_(std::make_unique_for_overwrite<char[]>(BlockCount * std::size_t{FileBlockSize})) {}
+    : fd_(fd), blocks_(allocatePages(BlockCount * std::size_t{FileBlockSize})) {}
 
 WriteBehind::~WriteBehind() {
     if (worker_.joinable()) {

@@ -38,10 +38,14 @@ class WriteBehind {
     void handOver(std::size_t size);
     void run();
 
+    struct FreePages {
+        void operator()(char* pages) const;
+    };
+
     const int fd_;
-    const std::unique_ptr<char[]> blocks_;
-    std::size_t filled_ = 0;  // bytes in the block being filled
-    unsigned handed_ = 0;     // the caller's count of blocks handed over
+    const std::unique_ptr<char, FreePages> blocks_;  // whole pages of their own
+    std::size_t filled_ = 0;                         // bytes in the block being filled
+    unsigned handed_ = 0;                            // the caller's count of blocks handed over
 
     // Block n of the ring is block n % BlockCount. The caller hands a block over by setting its
     // size and then counting it in handedOver_; the worker gives it back by counting it in
