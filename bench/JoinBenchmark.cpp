@@ -278,6 +278,9 @@ int main(int argc, char** argv) {
     }
 
     makeInputs();
+    // Whichever copy runs first in a run is slowed by the memory the machine has taken back since,
+    // up to tenfold: one untimed copy takes that.
+    timeWriteFloor();
     std::printf("4 x %zu MiB in %s, %s; load average %s\n", inputSize >> 20, folder.c_str(),
                 cold ? "cold caches" : "page-cached", loadAverage().c_str());
     enum Copy { Join, Cat, Floor };
