@@ -11,7 +11,7 @@
 //   quillect_join_bench [--rounds N] [--folder DIR] [--cold]
 //
 // This kind of machine takes idle page cache and freed memory back behind a program's back,
-// which slows whichever copy runs second in a pair. So each timed copy reads its inputs again
+// which slows whichever copy runs after another. So each timed copy reads its inputs again
 // just before it starts (with --cold, as root, drops every cache instead), its output is removed
 // right after, and the copies take turns at going first. Noise only ever adds time: the
 // fastest round of each is the figure to compare, the median is printed beside it.
@@ -278,8 +278,8 @@ int main(int argc, char** argv) {
     }
 
     makeInputs();
-    // Whichever copy runs first in a run is slowed by the memory the machine has taken back since,
-    // up to tenfold: one untimed copy takes that.
+    // The first copy after the program starts pays, up to tenfold, for the memory the machine took
+    // back while nothing ran: an untimed copy pays instead.
     timeWriteFloor();
     std::printf("4 x %zu MiB in %s, %s; load average %s\n", inputSize >> 20, folder.c_str(),
                 cold ? "cold caches" : "page-cached", loadAverage().c_str());
