@@ -1,13 +1,12 @@
-// Opens a folder of 20,000 files (1,000 of them MPEG files) in the window, as a user does with
-// Enter in the folder list, until its file list is filled and painted, and compares the time
-// with `ls -f` listing the same folder, side by side round by round. Also tells what a second
+// Opens a folder of 20,000 files (1,000 of them MPEG files) in the window on an X display (the
+// session's, or else a virtual one with a window manager), as a user does with Enter in the folder
+// list, until its file list is filled and painted, and compares the time with `ls -f` listing the
+// same folder, side by side round by round. Also tells what a second
 // reading of the folder, one per control, would add.
 //
 //   quillect_folder_bench [--rounds N] [--folder DIR]
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -20,12 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "Median.h"
+#include "VirtualDisplay.h"
 #include "app/Mpeg.h"
 #include "os/DirectorySearch.h"
 #include "toolkit/TApplication.h"
-
-extern char** environ;
 
 namespace {
 
@@ -57,36 +56,14 @@ void makeFolder() {
                       i % mpegEvery == 0 ? (i % 40 == 0 ? "MPG" : "mpeg") : "dat");
         const int fd = ::open(name, O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
         if (fd < 0) {
-            std::perror(name);
-            std::exit(1);
+            quitBenchmark(std::string("cannot make ") + name);
         }
         ::close(fd);
     }
 }
 
 double timeLs() {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::string program = "ls";
-    std::string option = "-f";
-    std::string folder = bigFolder;
-    char* argv[] = {program.data(), option.data(), folder.data(), nullptr};
-    const auto start = Clock::now();
-    pid_t child;
-    if (posix_spawnp(&child, "ls", &actions, nullptr, argv, environ) != 0) {
-        std::perror("ls");
-        std::exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const auto elapsed = Clock::now() - start;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "ls failed\n");
-        std::exit(1);
-    }
-    return milliseconds(elapsed);
+    return milliseconds(runProgram({"ls", "-f", bigFolder}, "/dev/null"));
 }
 
 int rowOf(const std::string& name) {
@@ -96,8 +73,7 @@ int rowOf(const std::string& name) {
             return row;
         }
     }
-    std::fprintf(stderr, "no entry %s in the folder list\n", name.c_str());
-    std::exit(1);
+    quitBenchmark("no entry " + name + " in the folder list");
 }
 
 // Highlights an entry of the folder list and presses Enter on it; returns the time from the
@@ -115,9 +91,8 @@ double timeOpenBigFolder(const std::string& parent) {
     const double elapsed = open(rowOf(bigFolder));
     if (Form1->FileListBox1->Items()->Count() != fileCount / mpegEvery ||
         Form1->FileListBox1->Directory() != parent + "/" + bigFolder) {
-        std::fprintf(stderr, "the folder was not shown: %d files\n",
-                     Form1->FileListBox1->Items()->Count());
-        std::exit(1);
+        quitBenchmark("the folder was not shown: " +
+                      std::to_string(Form1->FileListBox1->Items()->Count()) + " files");
     }
     open(Form1->DirectoryListBox1->ItemIndex() - 1);  // back up, not timed
     return elapsed;
@@ -143,7 +118,7 @@ int main(int argc, char** argv) {
             folder = argv[i + 1];
         }
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string display = useXDisplay();
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     makeFolder();
@@ -152,7 +127,10 @@ int main(int argc, char** argv) {
     toolkit::TApplication application;
     toolkit::Application->CreateForm(Form1);
     Form1->show();
-    QCoreApplication::processEvents();
+    if (!QTest::qWaitForWindowExposed(Form1)) {
+        quitBenchmark("the window was not shown on " + display);
+    }
+    std::printf("in %s, on %s\n", folder.c_str(), display.c_str());
 
     // One round of each first, so that both find the folder and the fonts in the caches.
     timeLs();

@@ -1,14 +1,17 @@
-// Joins four 512 MiB files through the window's real join path, timed from the click on Join
-// until the completion prompt appears, and copies the same files with `cat` into the same
-// folder; then measures how much a join grows the program's memory, each in a process of its
-// own, for 2 GiB and for 8 GiB of input.
+// Times joins through the window as a user runs them, on an X display (the session's, or else a
+// virtual one with a window manager): from the Alt+J key press until the completion prompt is on
+// the display.
 //
-// Beside them it times a floor no join whose loop sees every byte can go below. Page-cached, the
-// write floor: as many bytes written into the same folder by one thread in 128 KiB writes from
-// one buffer, reading nothing, since buffered writes to one file go one at a time. With cold
-// caches, the read floor: the inputs read in 128 KiB reads, writing nothing.
+// A small join first: four inputs of a few bytes each, where what the user waits for is the
+// window's own work around the copy; `cat` of the same files beside it. Then four 512 MiB files,
+// against `cat` of the same files into the same folder and against a floor no join whose loop sees
+// every byte can go below. Page-cached, the write floor: as many bytes written into the same
+// folder by one thread in 128 KiB writes from one buffer, reading nothing, since buffered writes
+// to one file go one at a time. With cold caches, the read floor: the inputs read in 128 KiB
+// reads, writing nothing. Last, how much a join grows the program's memory, each in a process of
+// its own, for no input, 2 GiB and 8 GiB.
 //
-//   quillect_join_bench [--rounds N] [--folder DIR] [--cold]
+//   quillect_join_bench [--rounds N] [--small-rounds N] [--folder DIR] [--cold]
 //
 // This kind of machine takes idle page cache and freed memory back behind a program's back,
 // which slows whichever copy runs after another. So each timed copy reads its inputs again
@@ -17,12 +20,10 @@
 // fastest round of each is the figure to compare, the median is printed beside it.
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,27 +34,28 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "Median.h"
+#include "PromptWatch.h"
+#include "VirtualDisplay.h"
 #include "app/Mpeg.h"
-#include "support/toolkit/ModalBox.h"
 #include "toolkit/TApplication.h"
-
-extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t inputSize = size_t{512} << 20;
+constexpr std::uintmax_t inputSize = std::uintmax_t{512} << 20;
 const std::vector<std::string> inputs{"in1.mpg", "in2.mpg", "in3.mpg", "in4.mpg"};
+const std::vector<std::string> smallInputs{"small1.mpg", "small2.mpg", "small3.mpg", "small4.mpg"};
+constexpr std::uintmax_t smallInputSize = 5;
 
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-[[noreturn]] void quit(const std::string& why) {
-    std::fprintf(stderr, "quillect_join_bench: %s\n", why.c_str());
-    std::exit(1);
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
 }
 
 void makeInputs() {
@@ -64,15 +66,18 @@ void makeInputs() {
             continue;
         }
         std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        for (size_t written = 0; written < inputSize; written += block.size() * 8) {
+        for (std::uintmax_t written = 0; written < inputSize; written += block.size() * 8) {
             for (auto& word : block) {
                 word = random();
             }
             out.write(reinterpret_cast<const char*>(block.data()), block.size() * 8);
         }
         if (!out) {
-            quit("cannot write " + name);
+            quitBenchmark("cannot write " + name);
         }
+    }
+    for (const std::string& name : smallInputs) {
+        std::ofstream(name, std::ios::binary | std::ios::trunc) << name.substr(0, smallInputSize);
     }
     ::sync();  // their write-back would otherwise run beside the first rounds
 }
@@ -93,43 +98,14 @@ void dropCaches() {
     drop << "3\n";
     drop.close();
     if (!drop) {
-        quit("cannot drop the caches (--cold needs root)");
+        quitBenchmark("cannot drop the caches (--cold needs root)");
     }
 }
 
-// Runs `argv` with its standard output going to `output` (nothing when empty) and waits for it.
-// Returns the time it took.
-Clock::duration run(std::vector<std::string> words, const std::string& output = {}) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!output.empty()) {
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-    }
-    std::vector<char*> argv;
-    for (auto& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    pid_t child;
-    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        quit("cannot start " + words[0]);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const auto elapsed = Clock::now() - start;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        quit(words[0] + " failed");
-    }
-    return elapsed;
-}
-
-double timeCat() {
+double timeCat(const std::vector<std::string>& files) {
     std::vector<std::string> words{"cat"};
-    words.insert(words.end(), inputs.begin(), inputs.end());
-    const double elapsed = seconds(run(words, "cat-out.mpg"));
+    words.insert(words.end(), files.begin(), files.end());
+    const double elapsed = seconds(runProgram(words, "cat-out.mpg"));
     std::filesystem::remove("cat-out.mpg");
     return elapsed;
 }
@@ -138,13 +114,13 @@ double timeWriteFloor() {
     std::vector<char> block(128 << 10, '\x5a');
     const auto start = Clock::now();
     const int fd = ::open("floor-out.mpg", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    size_t written = 0;
+    std::uintmax_t written = 0;
     while (fd >= 0 && written < inputs.size() * inputSize &&
            ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
         written += block.size();
     }
     if (fd < 0 || ::close(fd) != 0 || written != inputs.size() * inputSize) {
-        quit("cannot write floor-out.mpg");
+        quitBenchmark("cannot write floor-out.mpg");
     }
     const double elapsed = seconds(Clock::now() - start);
     std::filesystem::remove("floor-out.mpg");
@@ -157,39 +133,32 @@ double timeReadFloor() {
     return seconds(Clock::now() - start);
 }
 
-// Notes when the completion prompt is first shown.
-class PromptWatch : public QObject {
-  public:
-    PromptWatch() { qApp->installEventFilter(this); }
-    ~PromptWatch() override { qApp->removeEventFilter(this); }
-    Clock::time_point shownAt;
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && shownAt == Clock::time_point{} &&
-            qobject_cast<QMessageBox*>(object) != nullptr) {
-            shownAt = Clock::now();
-        }
-        return false;
-    }
-};
-
-// The join as the user runs it: entries in the join list, a destination name, Join pressed,
-// timed until the prompt appears; the prompt is then answered No.
-double timeJoin(const std::vector<std::string>& entries) {
+// The join as the user runs it: the entries in the join list, the destination name typed, Alt+J
+// pressed; timed from the key press until the completion prompt is on the display, which is then
+// answered No.
+double timeJoin(const std::vector<std::string>& entries, std::uintmax_t inputBytes) {
     Form1->ListBox1->Items()->Clear();
     for (const std::string& entry : entries) {
         Form1->ListBox1->Items()->Add(entry);
     }
-    Form1->Edit1->setText(QStringLiteral("joined"));
-    testing_support::ModalBox box(QStringLiteral("No"));
+    if (Form1->Edit1->text().isEmpty()) {
+        QTest::keyClicks(Form1->Edit1, QStringLiteral("joined"));
+    }
+    if (!Form1->Button2->isEnabled()) {
+        // With an empty join list only the add button enables Join, adding nothing.
+        QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+    }
+    // After the last prompt closes, the window manager gives the focus back a moment later; the
+    // accelerator reaches only the active window.
+    if (!QTest::qWaitForWindowActive(Form1)) {
+        quitBenchmark("the window did not become active again");
+    }
     PromptWatch prompt;
     const auto start = Clock::now();
-    Form1->Button2Click(Form1->Button2);
-    if (!box.seen().shown ||
-        box.seen().text != QStringLiteral("Files Merged as joined.mpg. View Result?") ||
-        std::filesystem::file_size("joined.mpg") != entries.size() * inputSize) {
-        quit("the join did not complete");
+    QTest::keyClick(Form1, Qt::Key_J, Qt::AltModifier);
+    if (prompt.text != QStringLiteral("Files Merged as joined.mpg. View Result?") ||
+        std::filesystem::file_size("joined.mpg") != entries.size() * inputBytes) {
+        quitBenchmark("the join did not complete: \"" + prompt.text.toStdString() + "\"");
     }
     std::filesystem::remove("joined.mpg");
     return seconds(prompt.shownAt - start);
@@ -216,7 +185,7 @@ long memoryGrowthKiB(int repeat) {
     }
     std::ofstream("/proc/self/clear_refs") << "5\n";  // the peak starts again from here
     const long before = statusKiB("VmRSS:");
-    timeJoin(entries);
+    timeJoin(entries, inputSize);
     return statusKiB("VmHWM:") - before;
 }
 
@@ -224,11 +193,11 @@ long memoryGrowthKiB(int repeat) {
 long memoryGrowthKiBInAProcessOfItsOwn(const std::string& folder, int repeat) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string result = "memory-" + std::to_string(repeat) + ".txt";
-    run({self, "--folder", folder, "--memory", std::to_string(repeat)}, result);
+    runProgram({self, "--folder", folder, "--memory", std::to_string(repeat)}, result);
     std::ifstream in(result);
     long kib = -1;
     if (!(in >> kib)) {
-        quit("memory run failed");
+        quitBenchmark("memory run failed");
     }
     std::filesystem::remove(result);
     return kib;
@@ -241,47 +210,35 @@ std::string loadAverage() {
     return one + " " + five + " " + fifteen;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    int rounds = 6;
-    int memoryRepeat = -1;
-    bool cold = false;
-    std::string folder = std::filesystem::temp_directory_path() / "quillect-bench";
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--cold") {
-            cold = true;
-        } else if (i + 1 < argc && option == "--rounds") {
-            rounds = std::max(1, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--folder") {
-            folder = argv[++i];
-        } else if (i + 1 < argc && option == "--memory") {
-            memoryRepeat = std::atoi(argv[++i]);
-        } else {
-            quit("usage: quillect_join_bench [--rounds N] [--folder DIR] [--cold]");
+// The small join against `cat` of the same four files, taking turns at going first. What the
+// user waits for here is the window's own work: the bar's sweep, the folder read again, the
+// prompt built and mapped.
+void measureSmallJoin(int rounds) {
+    std::vector<double> joins, cats;
+    std::printf("small join, 4 x %ju bytes\nround  join ms   cat ms\n", smallInputSize);
+    for (int round = 0; round < rounds; ++round) {
+        double join = 0, cat = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((round + turn) % 2 == 0) {
+                join = timeJoin(smallInputs, smallInputSize);
+            } else {
+                cat = timeCat(smallInputs);
+            }
         }
+        joins.push_back(join * 1000);
+        cats.push_back(cat * 1000);
+        std::printf("%5d  %7.1f  %7.1f\n", round + 1, joins.back(), cats.back());
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::filesystem::create_directories(folder);
-    folder = std::filesystem::canonical(folder);
-    std::filesystem::current_path(folder);
+    std::printf(
+        "small join: fastest %.1f ms, median %.1f ms; cat fastest %.1f ms, median %.1f ms\n",
+        fastest(joins), median(joins), fastest(cats), median(cats));
+}
 
-    toolkit::TApplication application;
-    toolkit::Application->CreateForm(Form1);
-    Form1->show();
-
-    if (memoryRepeat >= 0) {
-        readInputs();
-        std::printf("%ld\n", memoryGrowthKiB(memoryRepeat));
-        return 0;
-    }
-
-    makeInputs();
+void measureBigJoin(int rounds, bool cold) {
     // The first copy after the program starts pays, up to tenfold, for the memory the machine took
     // back while nothing ran: an untimed copy pays instead.
     timeWriteFloor();
-    std::printf("4 x %zu MiB in %s, %s; load average %s\n", inputSize >> 20, folder.c_str(),
+    std::printf("4 x %ju MiB, %s; load average %s\n", inputSize >> 20,
                 cold ? "cold caches" : "page-cached", loadAverage().c_str());
     enum Copy { Join, Cat, Floor };
     std::vector<double> times[3];
@@ -296,8 +253,10 @@ int main(int argc, char** argv) {
             } else {
                 readInputs();
             }
-            time[copy] = copy == Join  ? timeJoin(inputs)
-                         : copy == Cat ? timeCat()
+            if (getenv("ONLY_JOIN") && copy != Join)
+                continue;
+            time[copy] = copy == Join  ? timeJoin(inputs, inputSize)
+                         : copy == Cat ? timeCat(inputs)
                          : cold        ? timeReadFloor()
                                        : timeWriteFloor();
             times[copy].push_back(time[copy]);
@@ -316,9 +275,64 @@ int main(int argc, char** argv) {
                     what, value[Join], value[Cat], value[Floor], value[Join] / value[Cat],
                     value[Floor] / value[Cat]);
     };
-    summary("fastest:",
-            [](const std::vector<double>& t) { return *std::min_element(t.begin(), t.end()); });
+    summary("fastest:", fastest);
     summary("median:", median);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 6;
+    int smallRounds = 12;
+    int memoryRepeat = -1;
+    bool cold = false;
+    std::string folder = std::filesystem::temp_directory_path() / "quillect-bench";
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--cold") {
+            cold = true;
+        } else if (i + 1 < argc && option == "--rounds") {
+            rounds = std::max(0, std::atoi(argv[++i]));
+        } else if (i + 1 < argc && option == "--small-rounds") {
+            smallRounds = std::max(0, std::atoi(argv[++i]));
+        } else if (i + 1 < argc && option == "--folder") {
+            folder = argv[++i];
+        } else if (i + 1 < argc && option == "--memory") {
+            memoryRepeat = std::atoi(argv[++i]);
+        } else {
+            quitBenchmark(
+                "usage: quillect_join_bench [--rounds N] [--small-rounds N] [--folder DIR] "
+                "[--cold]");
+        }
+    }
+    const std::string display = useXDisplay();
+    std::filesystem::create_directories(folder);
+    folder = std::filesystem::canonical(folder);
+    std::filesystem::current_path(folder);
+    if (memoryRepeat < 0) {
+        makeInputs();  // before the window reads the folder
+    }
+
+    toolkit::TApplication application;
+    toolkit::Application->CreateForm(Form1);
+    Form1->show();
+    if (!QTest::qWaitForWindowActive(Form1)) {
+        quitBenchmark("the window did not become active on " + display);
+    }
+
+    if (memoryRepeat >= 0) {
+        readInputs();
+        std::printf("%ld\n", memoryGrowthKiB(memoryRepeat));
+        return 0;
+    }
+
+    std::printf("in %s, on %s\n", folder.c_str(), display.c_str());
+    if (smallRounds > 0) {
+        measureSmallJoin(smallRounds);
+    }
+    if (rounds > 0) {
+        measureBigJoin(rounds, cold);
+    }
 
     const long none = memoryGrowthKiBInAProcessOfItsOwn(folder, 0);
     const long two = memoryGrowthKiBInAProcessOfItsOwn(folder, 1);

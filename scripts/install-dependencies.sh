@@ -19,9 +19,11 @@ packages=(
     googletest
     # A sans-serif font, so the offscreen platform measures text as a desktop would.
     fonts-dejavu-core
-    # A virtual X display for starting the program and taking screenshots where there is no screen.
+    # A virtual X display for starting the program and taking screenshots where there is no screen,
+    # and a window manager on it for the benchmarks, which time the window as a desktop shows it.
     xvfb
     xauth
+    openbox
     # Hands a joined file to the desktop's player.
     xdg-utils
     # The project's code style.

@@ -1,8 +1,19 @@
 #include "toolkit/TProgressBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
+
+namespace {
+
+// The filled share of the bar; an empty range counts as full, since its one position is its end.
+double FilledShare(int position, int min, int max) {
+    return max > min ? (static_cast<double>(position) - min) / (static_cast<double>(max) - min)
+                     : 1.0;
+}
+
+}  // namespace
 
 TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) {
     setTextVisible(false);
@@ -12,15 +23,11 @@ TProgressBar::TProgressBar(QWidget* parent) : QProgressBar(parent) {
 }
 
 void TProgressBar::SetMin(int value) {
-    const int position = Position();
-    setMinimum(value);
-    KeepPositionInRange(position);
+    Show(value, std::max(value, maximum()), Position());
 }
 
 void TProgressBar::SetMax(int value) {
-    const int position = Position();
-    setMaximum(value);
-    KeepPositionInRange(position);
+    Show(std::min(value, minimum()), value, Position());
 }
 
 void TProgressBar::StepIt() {
@@ -30,23 +37,43 @@ void TProgressBar::StepIt() {
 }
 
 void TProgressBar::SetPosition(int value) {
-    setValue(std::clamp(value, minimum(), maximum()));
-    // QProgressBar repaints by itself only once a change amounts to a whole chunk of its style,
-    // and leaves the rest to the event loop.
-    if (isVisible() && paintedPosition_ != Position()) {
-        repaint();
-    }
+    Show(minimum(), maximum(), value);
 }
 
 void TProgressBar::paintEvent(QPaintEvent* event) {
     QProgressBar::paintEvent(event);
     paintedPosition_ = Position();
+    paintedMin_ = minimum();
+    paintedMax_ = maximum();
+    painted_ = true;
 }
 
-void TProgressBar::KeepPositionInRange(int position) {
+void TProgressBar::Show(int min, int max, int position) {
     // Qt empties the bar when the range leaves out its value; the position stays, held inside
     // the range instead.
-    setValue(std::clamp(position, minimum(), maximum()));
+    const int held = std::clamp(position, min, max);
+    if (min != minimum() || max != maximum() || held != value()) {
+        // Qt paints at once on rules of its own (a chunk of its style, an emptied bar); this bar
+        // keeps to one rule, its own. Updates enabled again schedule an ordinary paint.
+        setUpdatesEnabled(false);
+        setRange(min, max);
+        setValue(held);
+        setUpdatesEnabled(true);
+    }
+    PaintIfLagging();
+}
+
+void TProgressBar::PaintIfLagging() {
+    if (!isVisible()) {
+        return;
+    }
+    const int position = Position();
+    const bool atEnd = position == minimum() || position == maximum();
+    const double moved = std::abs(FilledShare(position, minimum(), maximum()) -
+                                  FilledShare(paintedPosition_, paintedMin_, paintedMax_));
+    if (!painted_ || (moved > 0 && (atEnd || moved * PaintsPerSweep >= 1.0))) {
+        repaint();
+    }
 }
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -323,9 +324,11 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
     TemporaryFolder folder;
     ScopedSyscalls restore;
     static std::atomic<int> writes;
+    static std::atomic<size_t> written;
     static std::atomic<bool> onTheCallersThread;
     static std::thread::id caller;
     writes = 0;
+    written = 0;
     onTheCallersThread = false;
     caller = std::this_thread::get_id();
     syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
@@ -334,7 +337,9 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
             errno = EIO;
             return -1;
         }
-        return ::write(fd, buffer, count);
+        const ssize_t n = ::write(fd, buffer, count);
+        written += static_cast<size_t>(std::max<ssize_t>(n, 0));
+        return n;
     };
     const std::string data = patternedBytes(3 * ring);
     const HANDLE out = createForWriting("out.bin");
@@ -343,8 +348,36 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
     EXPECT_FALSE(CloseHandle(out));
     EXPECT_EQ(GetLastError(), EIO);
     EXPECT_FALSE(onTheCallersThread);
-    EXPECT_EQ(writes, 3);
-    EXPECT_EQ(folder.readFile("out.bin"), data.substr(0, 2 * FileBlockSize));
+    EXPECT_EQ(writes, 3);  // nothing tried after the failure
+    EXPECT_GE(written, 2 * size_t{FileBlockSize});
+    EXPECT_EQ(folder.readFile("out.bin"), data.substr(0, written));
+}
+
+// The worker writes as many blocks at once as lie ready next to each other: fewer, larger writes,
+// the bytes in order.
+TEST(FileApi, BlocksReadyTogetherGoInOneWrite) {
+    TemporaryFolder folder;
+    ScopedSyscalls restore;
+    static std::atomic<bool> open;
+    static std::vector<size_t> sizes;
+    open = false;
+    sizes.clear();
+    syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+        open.wait(false);
+        sizes.push_back(count);  // one worker: its writes come one at a time
+        return ::write(fd, buffer, count);
+    };
+    // The worker's first write waits while the caller fills the rest of the ring but half a block.
+    const std::string data = patternedBytes(ring - FileBlockSize / 2);
+    const HANDLE out = createForWriting("out.bin");
+    EXPECT_EQ(writeUntilRefused(out, data), data.size());
+    open = true;
+    open.notify_all();
+    EXPECT_TRUE(CloseHandle(out));
+    EXPECT_EQ(folder.readFile("out.bin"), data);
+    // Seven and a half blocks, one at a time, would be eight writes. However soon the worker
+    // started, it wrote what it found ready at once, and what was ready when the gate opened.
+    EXPECT_LE(sizes.size(), 3u);
 }
 
 namespace {

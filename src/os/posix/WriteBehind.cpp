@@ -157,19 +157,32 @@ void WriteBehind::handOver(std::size_t size) {
 }
 
 void WriteBehind::run() {
-    for (unsigned done = 0;; ++done) {
+    for (unsigned done = 0;;) {
         await(handedOver_, [done](unsigned handed) { return handed != done; });
-        const std::size_t size = sizes_[done % BlockCount];
-        if (size == 0) {
-            return;
+        const unsigned handed = handedOver_.load(std::memory_order_acquire);
+        // The blocks handed over that lie one after the other in the ring go in one write: a
+        // large write costs the system far less per byte than several small ones.
+        unsigned end = done;
+        std::size_t bytes = 0;
+        while (end != handed && sizes_[end % BlockCount] != 0) {
+            const std::size_t size = sizes_[end % BlockCount];
+            bytes += size;
+            ++end;
+            if (size < FileBlockSize || end % BlockCount == 0) {
+                break;  // a short block ends the file; the ring's end ends the run of blocks
+            }
+        }
+        if (end == done) {
+            return;  // told to stop, everything before written
         }
         // After a failure the blocks still handed over are dropped unwritten.
         if (error_.load() == 0) {
-            if (const int error = writeAll(fd_, block(done), size)) {
+            if (const int error = writeAll(fd_, block(done), bytes)) {
                 error_.store(error);
             }
         }
-        written_.store(done + 1, std::memory_order_release);
+        done = end;
+        written_.store(done, std::memory_order_release);
         written_.notify_one();
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Writing behind the caller, as an operating system's lazy writer does: the bytes are copied into
-// a ring of a few fixed blocks, and a worker thread of the file's own writes each block once it
-// is full while the caller goes on filling the next. A failed write is kept: the next Write and
+// a ring of a few fixed blocks, and a worker thread of the file's own writes the blocks once they
+// are full, as many at a time as are full and next to each other, while the caller goes on
+// filling the next. A failed write is kept: the next Write and
 // Finish report it, and nothing more is written after it.
 
 #include <atomic>
@@ -15,7 +16,7 @@ namespace os {
 class WriteBehind {
   public:
     /// Blocks in the ring, each FileBlockSize bytes: the memory a writing handle holds.
-    static constexpr int BlockCount = 4;
+    static constexpr int BlockCount = 8;
 
     /// Writes to `fd`, which must stay open while the object lives.
     explicit WriteBehind(int fd);

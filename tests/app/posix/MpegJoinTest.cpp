@@ -1,6 +1,7 @@
 // The join where only POSIX gives what a case needs: names of any bytes, links, FIFOs, paths
 // kept as typed, permissions that root's rights would pass, system calls made to fail, and the
 // words for a name too long.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "support/app/JoinCases.h"
 #include "support/app/MainWindow.h"
 #include "support/posix/WithoutRootRights.h"
+#include "support/toolkit/PaintRecorder.h"
 
 using testing_support::ModalBoxSeen;
 using testing_support::patternedBytes;
@@ -59,6 +61,31 @@ TEST_F(MainWindow, ShortReadsDoNotEndAnEntry) {
     const ModalBoxSeen seen = join();
     EXPECT_EQ(seen.text, QStringLiteral("Files Merged as out.mpg. View Result?"));
     EXPECT_EQ(folder.readFile("out.mpg"), first + second);
+}
+
+// The sweep shows no real progress; the user sees the full bar for as long as the copy takes.
+TEST_F(MainWindow, TheFullBarIsOnTheScreenBeforeTheFirstInputIsOpened) {
+    restartWith({{"a.mpg", "A"}, {"b.mpg", "B"}});
+    addFile("a.mpg");
+    addFile("b.mpg");
+    typeDestination("out");
+    static testing_support::PaintRecorder* recorder;
+    static std::vector<int> paintedWhenOpened;
+    testing_support::PaintRecorder bar(Form1->ProgressBar1);
+    recorder = &bar;
+    paintedWhenOpened.clear();
+    os::ScopedSyscalls restore;
+    os::syscalls().openat = [](int folder, const char* path, int flags, mode_t mode) {
+        if (std::string(path) == "a.mpg") {
+            paintedWhenOpened = recorder->painted;
+        }
+        return ::openat(folder, path, flags, mode);
+    };
+    EXPECT_TRUE(join().shown);
+    ASSERT_FALSE(paintedWhenOpened.empty());
+    EXPECT_EQ(paintedWhenOpened.back(), 1000);
+    EXPECT_LE(paintedWhenOpened.size(), size_t{toolkit::TProgressBar::PaintsPerSweep} + 1)
+        << "a sweep is painted a few times, not at every step";
 }
 
 // Failures the system gives only when a test makes its calls fail, or only on POSIX.

@@ -1,0 +1,66 @@
+#include "ChildProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+extern char** environ;
+
+void quitBenchmark(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    std::exit(1);
+}
+
+pid_t startProgram(const std::vector<std::string>& words, const std::string& output,
+                   const std::string& display) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (display.empty() || std::strncmp(*variable, "DISPLAY=", 8) != 0) {
+            environment.emplace_back(*variable);
+        }
+    }
+    if (!display.empty()) {
+        environment.push_back("DISPLAY=" + display);
+    }
+    std::vector<char*> argv, envp;
+    std::vector<std::string> arguments = words;
+    for (auto& word : arguments) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    for (auto& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    pid_t child = -1;
+    const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        quitBenchmark("cannot start " + words[0] + ": " + std::strerror(error));
+    }
+    return child;
+}
+
+std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& words,
+                                               const std::string& output) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = startProgram(words, output);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        quitBenchmark(words[0] + " failed");
+    }
+    return elapsed;
+}

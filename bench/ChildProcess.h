@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// Programs the benchmarks start beside themselves: the commands they compare with, and the
+// virtual display they measure on.
+
+/// Starts `words` (looked up on PATH) with its standard output going to `output` (left as it is
+/// when empty), with DISPLAY set to `display` where that is not empty. Exits the benchmark with
+/// a message when it cannot start.
+pid_t startProgram(const std::vector<std::string>& words, const std::string& output = {},
+                   const std::string& display = {});
+
+/// Runs `words` to its end, as startProgram starts it, and returns the time it took; exits the
+/// benchmark with a message when it fails.
+std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& words,
+                                               const std::string& output = {});
+
+/// Ends the benchmark with `why` on the standard error.
+[[noreturn]] void quitBenchmark(const std::string& why);
