@@ -26,6 +26,8 @@ packages=(
     openbox
     # Hands a joined file to the desktop's player.
     xdg-utils
+    # A real file system without unnamed files for the tests: NTFS through FUSE, on an image file.
+    ntfs-3g
     # The project's code style.
     clang-format
     # Checking the installed application and its Debian package: the desktop entry and AppStream

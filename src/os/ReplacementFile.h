@@ -4,7 +4,9 @@
 // target's folder, which replaces the target only once it is complete. Until Commit succeeds,
 // the target stays exactly as it was, and the temporary file is removed with the object.
 // Where the system can, the temporary file has no name at all until Commit, so that a process
-// killed in mid-write leaves nothing behind.
+// killed in mid-write leaves nothing behind. Elsewhere it is named as TemporaryNames.h says and
+// held until Commit has renamed it; the temporary files that ended writers left in the folder are
+// removed when the next replacement file is created there (AbandonedTemporaryFiles.h).
 
 #include <string>
 
@@ -23,8 +25,9 @@ class ReplacementFile {
 
     /// Creates the temporary file beside `targetPath` (beside the file a link there leads to),
     /// opened for reading and writing without sharing, with the permission bits of the file it
-    /// will replace, or those the umask gives a new file. Refuses a target that exists and is
-    /// not a regular file the user may write. False with GetLastError() on failure.
+    /// will replace, or those the umask gives a new file, after removing the temporary files of
+    /// ended writers from that folder. Refuses a target that exists and is not a regular file
+    /// the user may write. False with GetLastError() on failure.
     bool Create(const std::string& targetPath);
 
     /// The temporary file's handle while it is open.
@@ -40,8 +43,10 @@ class ReplacementFile {
     std::string temporaryPrefix_;
     std::string targetPath_;
     HANDLE handle_ = INVALID_HANDLE_VALUE;
-    HANDLE unnamed_ = INVALID_HANDLE_VALUE;  // an unnamed file, held open until Commit names it
-    std::string temporaryPath_;              // else the named temporary file
+    // The temporary file, held from Create until Commit has given it the target's name, so that
+    // no one takes it for an abandoned one meanwhile.
+    HANDLE held_ = INVALID_HANDLE_VALUE;
+    std::string temporaryPath_;  // empty for an unnamed file
     bool committed_ = false;
 };
 

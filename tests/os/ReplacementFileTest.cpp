@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -236,6 +237,117 @@ TEST_P(Replacement, TheTemporaryFileIsNotShared) {
     EXPECT_EQ(GetLastError(), EBUSY);
 }
 
+// A temporary file as a writer that was ended left it: named, full of what it had written, held
+// by no one.
+std::string leaveAbandoned(const TemporaryFolder& folder, const std::string& suffix) {
+    const std::string name = "." + prefix + suffix;
+    folder.writeFile(name, "written before the writer was ended");
+    return name;
+}
+
+TEST_P(Replacement, RemovesTheTemporaryFilesOfEndedWritersFromItsFolder) {
+    folder.writeFile("out.mpg", "earlier");
+    const std::string abandoned = leaveAbandoned(folder, "9dyhs08ehc");
+    const std::string another = leaveAbandoned(folder, "0000000000");
+    ReplacementFile file(prefix);
+    ASSERT_TRUE(file.Create(path("out.mpg")));
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+    EXPECT_FALSE(std::filesystem::exists(another));
+    EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
+}
+
+TEST_P(Replacement, LeavesTheTemporaryFileOfALiveWriterAlone) {
+    ReplacementFile live(prefix);
+    ASSERT_TRUE(live.Create(path("first.mpg")));
+    ASSERT_TRUE(write(live, "still being written"));
+    ASSERT_TRUE(live.Close());  // closed, yet held until it is committed
+    const auto before = namesIn(folder.path());
+    {
+        ReplacementFile next(prefix);
+        ASSERT_TRUE(next.Create(path("second.mpg")));
+    }
+    EXPECT_EQ(namesIn(folder.path()), before);
+    ASSERT_TRUE(live.Commit());
+    EXPECT_EQ(folder.readFile("first.mpg"), "still being written");
+}
+
+// Only what has the temporary files' form in every respect is ever removed.
+TEST_P(Replacement, LeavesEverythingElseAloneWhateverItsName) {
+    folder.makeFolder("elsewhere");
+    folder.writeFile("elsewhere/own.mpg", "a file of the user's");
+    const std::vector<std::string> files = {
+        "." + prefix + "short",      "." + prefix + "9dyhs08ehc.bak", "." + prefix + "9DYHS08EHC",
+        "." + prefix + "9dyhs08eh-", prefix + "9dyhs08ehc",           "." + prefix + "9dyhs08ehcx"};
+    for (const std::string& name : files) {
+        folder.writeFile(name, "not a temporary file");
+    }
+    const std::string link = "." + prefix + "aaaaaaaaaa";
+    ASSERT_EQ(::symlink("elsewhere/own.mpg", link.c_str()), 0);
+    folder.makeFolder("." + prefix + "bbbbbbbbbb");
+    const std::string fifo = "." + prefix + "cccccccccc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // opening it must not wait for a writer
+    const std::string twice = "." + prefix + "dddddddddd";
+    ASSERT_EQ(::link("elsewhere/own.mpg", twice.c_str()), 0);
+    if (::geteuid() == 0) {  // only root can give a file to another user
+        const std::string othersOwn = leaveAbandoned(folder, "eeeeeeeeee");
+        ASSERT_EQ(::chown(othersOwn.c_str(), 12345, 12345), 0);
+    }
+    const auto before = namesIn(folder.path());
+    {
+        ReplacementFile file(prefix);
+        ASSERT_TRUE(file.Create(path("out.mpg")));
+    }
+    EXPECT_EQ(namesIn(folder.path()), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(folder.readFile("elsewhere/own.mpg"), "a file of the user's");
+}
+
+// A named temporary file exists a moment before its writer locks it: a clean-up in another
+// process may take it for abandoned in that moment, and remove it or hold it to remove it.
+TEST(ReplacementFile, AWriterWhoseNewFileACleanUpTookMeanwhileGoesOnUnderAnotherName) {
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "removed" : "held");
+        TemporaryFolder folder;
+        ScopedSyscalls restore;
+        static bool removing;
+        static int cleanUp;
+        static int created;
+        removing = removed;
+        cleanUp = -1;
+        created = 0;
+        syscalls().openat = [](int at, const char* path, int flags, mode_t mode) {
+            if ((flags & O_TMPFILE) == O_TMPFILE) {
+                errno = EOPNOTSUPP;
+                return -1;
+            }
+            const int fd = ::openat(at, path, flags, mode);
+            if (fd >= 0 && (flags & O_EXCL) && created++ == 0) {
+                if (removing) {
+                    ::unlinkat(at, path, 0);
+                } else {
+                    cleanUp = ::openat(at, path, O_RDWR | O_CLOEXEC);
+                    ::flock(cleanUp, LOCK_EX);
+                }
+            }
+            return fd;
+        };
+        ReplacementFile file(prefix);
+        ASSERT_TRUE(file.Create(folder.path() + "/out.mpg"));
+        ASSERT_TRUE(write(file, "new"));
+        ASSERT_TRUE(file.Close());
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(created, 2);
+        EXPECT_EQ(folder.readFile("out.mpg"), "new");
+        if (cleanUp >= 0) {
+            EXPECT_EQ(namesIn(folder.path()).size(), 2u);  // the clean-up's, for it to remove
+            ::close(cleanUp);
+            ReplacementFile next(prefix);
+            ASSERT_TRUE(next.Create(folder.path() + "/out.mpg"));
+        }
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+    }
+}
+
 // Kernels before 6.10 let only a user who may search every folder link a descriptor itself.
 TEST(ReplacementFile, IsNamedThroughProcWhereLinkingTheDescriptorIsRefused) {
     TemporaryFolder folder;
@@ -259,6 +371,72 @@ TEST(ReplacementFile, IsNamedThroughProcWhereLinkingTheDescriptorIsRefused) {
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"new.mpg", "out.mpg"}));
 }
 
+// A join in a process of its own, through the layer, of an input over and over into a replacement
+// of `target`: started, and told when it is well under way, then killed.
+class JoinInAnotherProcess {
+  public:
+    JoinInAnotherProcess(const std::string& input, const std::string& target) {
+        int progress[2];
+        if (::pipe(progress) != 0) {
+            return;
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            // It stops by itself should the test die before it.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            ::close(progress[0]);
+            join(input, target, progress[1]);
+        }
+        ::close(progress[1]);
+        char signal = 0;
+        underWay_ = child_ > 0 && ::read(progress[0], &signal, 1) == 1;
+        ::close(progress[0]);
+    }
+    ~JoinInAnotherProcess() { kill(); }
+
+    bool underWay() const { return underWay_; }
+
+    /// Kills it and tells whether it died of that.
+    bool kill() {
+        if (child_ <= 0) {
+            return false;
+        }
+        ::kill(child_, SIGKILL);
+        int status = 0;
+        const bool killed = ::waitpid(child_, &status, 0) == child_ && WIFSIGNALED(status);
+        child_ = -1;
+        return killed;
+    }
+
+  private:
+    [[noreturn]] static void join(const std::string& input, const std::string& target, int told) {
+        ReplacementFile output(prefix);
+        if (!output.Create(target)) {
+            ::_exit(1);
+        }
+        const auto buffer = std::make_unique<char[]>(8192);
+        for (int round = 0; round < 100; ++round) {
+            const HANDLE in =
+                CreateFileA(input, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
+            int n;
+            while ((n = ReadFile(in, buffer.get(), 8192)) > 0) {
+                if (!WriteFile(output.Handle(), buffer.get(), n)) {
+                    ::_exit(1);
+                }
+            }
+            CloseHandle(in);
+            if (round == 2 && ::write(told, "!", 1) != 1) {
+                ::_exit(1);
+            }
+        }
+        ::_exit(2);
+    }
+
+    pid_t child_ = -1;
+    bool underWay_ = false;
+};
+
 TEST(ReplacementFile, AProcessKilledInMidWriteLeavesTheFolderAsItWas) {
     TemporaryFolder folder;
     const int probe = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -268,46 +446,45 @@ TEST(ReplacementFile, AProcessKilledInMidWriteLeavesTheFolderAsItWas) {
     ::close(probe);
     folder.writeFile("out.mpg", "earlier");
     folder.writeFile("in.mpg", std::string(4 << 20, 'i'));
-    int progress[2];
-    ASSERT_EQ(::pipe(progress), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // A join of the input over and over, told when it is well under way; it stops by itself
-        // should this test die before it.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::close(progress[0]);
-        ReplacementFile output(prefix);
-        if (!output.Create(folder.path() + "/out.mpg")) {
-            ::_exit(1);
-        }
-        const auto buffer = std::make_unique<char[]>(8192);
-        for (int round = 0; round < 100; ++round) {
-            const HANDLE input =
-                CreateFileA("in.mpg", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
-            int n;
-            while ((n = ReadFile(input, buffer.get(), 8192)) > 0) {
-                if (!WriteFile(output.Handle(), buffer.get(), n)) {
-                    ::_exit(1);
-                }
-            }
-            CloseHandle(input);
-            if (round == 2 && ::write(progress[1], "!", 1) != 1) {
-                ::_exit(1);
-            }
-        }
-        ::_exit(2);
-    }
-    ::close(progress[1]);
-    char signal = 0;
-    const bool underWay = ::read(progress[0], &signal, 1) == 1;
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(progress[0]);
-    ASSERT_TRUE(underWay) << "the child stopped before it was well under way";
-    EXPECT_TRUE(WIFSIGNALED(status));
+    JoinInAnotherProcess join("in.mpg", folder.path() + "/out.mpg");
+    ASSERT_TRUE(join.underWay()) << "the child stopped before it was well under way";
+    EXPECT_TRUE(join.kill());
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"in.mpg", "out.mpg"}));
     EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
+}
+
+// Where there are no unnamed files, a killed writer cannot remove its temporary file: the next
+// writer in that folder does, and never while its writer lives.
+TEST(ReplacementFile, WithoutUnnamedFilesAKilledWritersTemporaryFileGoesWithTheNextWriter) {
+    TemporaryFolder folder;
+    ScopedSyscalls restore;
+    syscalls().openat = [](int at, const char* path, int flags, mode_t mode) {
+        if ((flags & O_TMPFILE) == O_TMPFILE) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return ::openat(at, path, flags, mode);
+    };
+    folder.writeFile("out.mpg", "earlier");
+    folder.writeFile("in.mpg", std::string(4 << 20, 'i'));
+    JoinInAnotherProcess join("in.mpg", folder.path() + "/out.mpg");
+    ASSERT_TRUE(join.underWay()) << "the child stopped before it was well under way";
+    const auto whileWriting = namesIn(folder.path());
+    ASSERT_EQ(whileWriting.size(), 3u);
+    {
+        ReplacementFile beside(prefix);
+        ASSERT_TRUE(beside.Create(folder.path() + "/other.mpg"));
+    }
+    EXPECT_EQ(namesIn(folder.path()), whileWriting) << "removed while its writer lived";
+
+    EXPECT_TRUE(join.kill());
+    EXPECT_EQ(namesIn(folder.path()), whileWriting) << "the killed writer's file stays for now";
+    EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
+    ReplacementFile next(prefix);
+    ASSERT_TRUE(next.Create(folder.path() + "/out.mpg"));
+    ASSERT_TRUE(write(next, "next"));
+    ASSERT_TRUE(next.Close());
+    ASSERT_TRUE(next.Commit());
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"in.mpg", "out.mpg"}));
+    EXPECT_EQ(folder.readFile("out.mpg"), "next");
 }

@@ -13,9 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder of a name drawn at random, made only where nothing stands yet, is the test's own.
-fs::path makeFreshFolder() {
+fs::path makeFreshFolder(const fs::path& base) {
     std::random_device random;
-    const fs::path base = fs::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path candidate = base / ("quillect-test-" + std::to_string(random()));
         std::error_code error;
@@ -29,8 +28,10 @@ fs::path makeFreshFolder() {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder()
-    : path_(makeFreshFolder().string()), previous_(fs::current_path().string()) {
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(fs::temp_directory_path().string()) {}
+
+TemporaryFolder::TemporaryFolder(const std::string& parent)
+    : path_(makeFreshFolder(parent).string()), previous_(fs::current_path().string()) {
     fs::current_path(path_);
 }
 

@@ -9,6 +9,8 @@ namespace testing_support {
 class TemporaryFolder {
   public:
     TemporaryFolder();
+    /// The same, made in `parent` rather than in the system's folder for temporary files.
+    explicit TemporaryFolder(const std::string& parent);
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;

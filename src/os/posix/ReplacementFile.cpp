@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <random>
 #include <utility>
 
+#include "os/AbandonedTemporaryFiles.h"
+#include "os/TemporaryNames.h"
 #include "os/posix/DescriptorHandle.h"
 #include "os/posix/Syscalls.h"
 
@@ -41,15 +42,33 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Hidden as POSIX hides files.
+std::string hiddenPrefix(const std::string& prefix) {
+    return "." + prefix;
+}
+
 std::string hiddenName(const std::string& folder, const std::string& prefix) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::uniform_int_distribution<int> pick(0, sizeof letters - 2);
-    std::string suffix(10, ' ');
-    for (char& c : suffix) {
-        c = letters[pick(device)];
+    return folder + "/" + hiddenPrefix(prefix) + RandomTemporarySuffix();
+}
+
+// A file is created before it is locked: another writer's clean-up may take it for abandoned in
+// between (and then holds it, or has removed it). Once locked, it is ours if it still has its name.
+bool stillNamed(const std::string& path, HANDLE handle) {
+    struct stat named {};
+    struct stat opened {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(DescriptorOf(handle), &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// A second handle of the open file `handle`, without a lock of its own: the lock is the open
+// file's, which both share, so it lasts until both are closed.
+HANDLE holdOpen(HANDLE handle) {
+    const int kept = ::fcntl(DescriptorOf(handle), F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) {
+        failWith(errno);
+        return INVALID_HANDLE_VALUE;
     }
-    return folder + "/." + prefix + suffix;
+    return HandleForDescriptor(kept, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
 }
 
 // File systems without unnamed files refuse them in one of these ways.
@@ -106,11 +125,13 @@ ReplacementFile::ReplacementFile(std::string temporaryPrefix)
 
 ReplacementFile::~ReplacementFile() {
     Close();
-    if (unnamed_ != INVALID_HANDLE_VALUE) {
-        CloseHandle(unnamed_);  // an unnamed file vanishes with its last descriptor
-    }
+    // Removed while still held, so that no one else takes it meanwhile; an unnamed file vanishes
+    // with its last descriptor.
     if (!temporaryPath_.empty() && !committed_) {
         ::unlink(temporaryPath_.c_str());
+    }
+    if (held_ != INVALID_HANDLE_VALUE) {
+        CloseHandle(held_);
     }
 }
 
@@ -129,25 +150,11 @@ bool ReplacementFile::Create(const std::string& targetPath) {
         return failWith(errno);
     }
     const std::string folder = folderOf(targetPath_);
+    RemoveAbandonedTemporaryFiles(folder, hiddenPrefix(temporaryPrefix_));
     const int fd =
         syscalls().openat(AT_FDCWD, folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd >= 0) {
-        // Commit needs a descriptor after Close; the lock is the open file's, held by both.
-        const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        if (kept < 0) {
-            const int error = errno;
-            ::close(fd);
-            return failWith(error);
-        }
         handle_ = HandleForDescriptor(fd, GENERIC_READ | GENERIC_WRITE, 0);
-        if (handle_ == INVALID_HANDLE_VALUE) {
-            ::close(kept);
-            return false;
-        }
-        unnamed_ = HandleForDescriptor(kept, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
-        if (unnamed_ == INVALID_HANDLE_VALUE) {
-            return false;
-        }
     } else if (!unnamedFilesUnsupported(errno)) {
         return failWith(errno);
     } else {
@@ -155,15 +162,22 @@ bool ReplacementFile::Create(const std::string& targetPath) {
             const std::string candidate = hiddenName(folder, temporaryPrefix_);
             handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_HIDDEN, INVALID_HANDLE_VALUE);
-            if (handle_ != INVALID_HANDLE_VALUE) {
+            if (handle_ != INVALID_HANDLE_VALUE && !stillNamed(candidate, handle_)) {
+                CloseHandle(handle_);
+                handle_ = INVALID_HANDLE_VALUE;
+            } else if (handle_ != INVALID_HANDLE_VALUE) {
                 temporaryPath_ = candidate;
-            } else if (GetLastError() != EEXIST) {
+            } else if (GetLastError() != EEXIST && GetLastError() != EBUSY) {
                 return false;
             }
         }
-        if (handle_ == INVALID_HANDLE_VALUE) {
-            return false;
-        }
+    }
+    if (handle_ == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    held_ = holdOpen(handle_);
+    if (held_ == INVALID_HANDLE_VALUE) {
+        return false;
     }
     if (exists && ::fchmod(DescriptorOf(handle_), existing.st_mode & 07777) != 0) {
         return failWith(errno);
@@ -181,20 +195,19 @@ bool ReplacementFile::Close() {
 }
 
 bool ReplacementFile::Commit() {
-    if (handle_ != INVALID_HANDLE_VALUE || committed_ ||
-        (unnamed_ == INVALID_HANDLE_VALUE && temporaryPath_.empty())) {
+    if (handle_ != INVALID_HANDLE_VALUE || committed_ || held_ == INVALID_HANDLE_VALUE) {
         return failWith(EBADF);
     }
-    if (unnamed_ != INVALID_HANDLE_VALUE) {
-        if (!nameUnnamed(DescriptorOf(unnamed_), targetPath_, temporaryPrefix_)) {
+    if (temporaryPath_.empty()) {
+        if (!nameUnnamed(DescriptorOf(held_), targetPath_, temporaryPrefix_)) {
             return false;
         }
-        CloseHandle(unnamed_);
-        unnamed_ = INVALID_HANDLE_VALUE;
     } else if (!MoveFileExA(temporaryPath_, targetPath_, MOVEFILE_REPLACE_EXISTING)) {
         return false;
     }
     committed_ = true;
+    CloseHandle(held_);
+    held_ = INVALID_HANDLE_VALUE;
     return true;
 }
 

@@ -1,7 +1,11 @@
 #include "os/ReplacementFile.h"
 
-#include <random>
+#include <cstddef>
 #include <utility>
+#include <vector>
+
+#include "os/AbandonedTemporaryFiles.h"
+#include "os/TemporaryNames.h"
 
 namespace {
 
@@ -59,17 +63,6 @@ std::wstring FolderOf(const std::wstring& path) {
     return separator == std::wstring::npos ? std::wstring(L".") : path.substr(0, separator + 1);
 }
 
-std::wstring RandomSuffix() {
-    static constexpr wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(letters)) - 2);
-    std::wstring suffix(10, L' ');
-    for (wchar_t& c : suffix) {
-        c = letters[pick(device)];
-    }
-    return suffix;
-}
-
 // The one sure sign that a file can be replaced: it can be opened to be deleted. That fails
 // while another program has it open without allowing it, or when it is read-only.
 bool CanBeReplaced(const std::wstring& path) {
@@ -83,6 +76,41 @@ bool CanBeReplaced(const std::wstring& path) {
     return true;
 }
 
+::HANDLE SystemHandle(HANDLE handle) {
+    return reinterpret_cast<::HANDLE>(handle);
+}
+
+// A second handle of the same open file, which keeps it open, and unshared, once the first is
+// closed.
+HANDLE HoldOpen(HANDLE handle) {
+    ::HANDLE held = nullptr;
+    if (!::DuplicateHandle(::GetCurrentProcess(), SystemHandle(handle), ::GetCurrentProcess(),
+                           &held, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        return noHandle;
+    }
+    return reinterpret_cast<HANDLE>(held);
+}
+
+bool SetAttributes(::HANDLE file, DWORD attributes) {
+    FILE_BASIC_INFO basic{};  // times of 0 stay as they are
+    basic.FileAttributes = attributes;
+    return ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != 0;
+}
+
+// Renames the open file itself, so that it stays held until it has the target's name.
+bool RenameOver(::HANDLE file, const std::wstring& target) {
+    const std::size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    target.copy(rename->FileName, target.size());
+    rename->FileName[target.size()] = L'\0';
+    return ::SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                        static_cast<DWORD>(buffer.size())) != 0;
+}
+
 }  // namespace
 
 // The system has no unnamed files to write into: the temporary file has a name from the start,
@@ -92,9 +120,21 @@ ReplacementFile::ReplacementFile(std::string temporaryPrefix)
 
 ReplacementFile::~ReplacementFile() {
     Close();
-    if (!temporaryPath_.empty() && !committed_) {
-        DeleteFileA(temporaryPath_);
+    if (held_ == noHandle) {
+        return;
     }
+    // Removed through the handle that still holds it, so that no one else takes it meanwhile.
+    if (!committed_) {
+        FILE_DISPOSITION_INFO remove{};
+        remove.DeleteFile = TRUE;
+        if (!::SetFileInformationByHandle(SystemHandle(held_), FileDispositionInfo, &remove,
+                                          sizeof remove)) {
+            ::CloseHandle(SystemHandle(held_));
+            DeleteFileA(temporaryPath_);
+            return;
+        }
+    }
+    ::CloseHandle(SystemHandle(held_));
 }
 
 bool ReplacementFile::Create(const std::string& targetPath) {
@@ -120,14 +160,16 @@ bool ReplacementFile::Create(const std::string& targetPath) {
         return false;
     }
     const std::string folder = win32::ProgramPath(FolderOf(resolved));
+    RemoveAbandonedTemporaryFiles(folder, temporaryPrefix_);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate =
-            folder + temporaryPrefix_ + win32::Utf8FromWide(RandomSuffix());
-        handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_HIDDEN, noHandle);
+        const std::string candidate = folder + temporaryPrefix_ + RandomTemporarySuffix();
+        // The right to delete it lets Commit rename the open file.
+        handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, noHandle);
         if (handle_ != noHandle) {
             temporaryPath_ = candidate;
-            return true;
+            held_ = HoldOpen(handle_);
+            return held_ != noHandle;
         }
         if (::GetLastError() != ERROR_FILE_EXISTS) {
             return false;
@@ -146,24 +188,25 @@ bool ReplacementFile::Close() {
 }
 
 bool ReplacementFile::Commit() {
-    if (temporaryPath_.empty() || handle_ != noHandle) {
+    if (held_ == noHandle || handle_ != noHandle || committed_) {
         ::SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
     win32::QuietDriveErrors quiet;
-    const std::wstring temporary = win32::SystemPath(temporaryPath_);
+    const ::HANDLE held = SystemHandle(held_);
     const std::wstring target = win32::SystemPath(targetPath_);
     // The result shows as the file it replaces did, or as a new file does, never hidden.
     const DWORD replaced = ::GetFileAttributesW(target.c_str());
     const DWORD shown = replaced != INVALID_FILE_ATTRIBUTES ? replaced : FILE_ATTRIBUTE_ARCHIVE;
-    if (!::SetFileAttributesW(temporary.c_str(), shown) ||
-        !::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!SetAttributes(held, shown) || !RenameOver(held, target)) {
         const DWORD reason = ::GetLastError();
-        ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_HIDDEN);
+        SetAttributes(held, FILE_ATTRIBUTE_HIDDEN);
         ::SetLastError(reason);
         return false;
     }
     committed_ = true;
+    ::CloseHandle(held);
+    held_ = noHandle;
     return true;
 }
 

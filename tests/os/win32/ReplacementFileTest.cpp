@@ -122,3 +122,55 @@ TEST(ReplacementFile, RefusesTargetsItCouldNotReplaceAndLeavesThemAlone) {
     EXPECT_EQ(folder.Names(),
               (std::vector<std::wstring>{L"folder.mpg", L"in-use.mpg", L"read-only.mpg"}));
 }
+
+// A temporary file that a writer which was ended left: hidden, of the temporary files' form,
+// held by no one.
+TEST(ReplacementFile, RemovesTheTemporaryFilesOfEndedWritersFromItsFolder) {
+    TestFolder folder;
+    folder.WriteFile(L"out.mpg", "earlier");
+    folder.WriteFile(L"quillect-9dyhs08ehc", "written before its writer was ended",
+                     FILE_ATTRIBUTE_HIDDEN);
+    folder.WriteFile(L"quillect-0000000000", "", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+    os::ReplacementFile output("quillect-");
+    ASSERT_TRUE(output.Create("out.mpg"));
+    const std::vector<std::wstring> names = folder.Names();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_NE(OtherThan(names, L"out.mpg"), L"quillect-9dyhs08ehc");
+    EXPECT_NE(OtherThan(names, L"out.mpg"), L"quillect-0000000000");
+    EXPECT_EQ(folder.ReadFile(L"out.mpg"), "earlier");
+}
+
+TEST(ReplacementFile, LeavesTheTemporaryFileOfALiveWriterAlone) {
+    TestFolder folder;
+    os::ReplacementFile live("quillect-");
+    ASSERT_TRUE(live.Create("first.mpg"));
+    ASSERT_TRUE(Write(live, "still being written"));
+    ASSERT_TRUE(live.Close());  // closed, yet held until it is committed
+    const std::vector<std::wstring> before = folder.Names();
+    ASSERT_EQ(before.size(), 1u);
+    {
+        os::ReplacementFile next("quillect-");
+        ASSERT_TRUE(next.Create("second.mpg"));
+    }
+    EXPECT_EQ(folder.Names(), before);
+    ASSERT_TRUE(live.Commit());
+    EXPECT_EQ(folder.ReadFile(L"first.mpg"), "still being written");
+    EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"first.mpg"});
+}
+
+// Only what has the temporary files' form in every respect is ever removed.
+TEST(ReplacementFile, LeavesEverythingElseAloneWhateverItsName) {
+    TestFolder folder;
+    for (const wchar_t* name : {L"quillect-notes", L"quillect-9dyhs08ehc.part",
+                                L"quillect-9dyhs08ehcx", L"quillect-9dyhs08eh-"}) {
+        folder.WriteFile(name, "not a temporary file", FILE_ATTRIBUTE_HIDDEN);
+    }
+    folder.WriteFile(L"quillect-aaaaaaaaaa", "a visible file of the user's");
+    folder.MakeFolder(L"quillect-bbbbbbbbbb", FILE_ATTRIBUTE_HIDDEN);
+    const std::vector<std::wstring> before = folder.Names();
+    {
+        os::ReplacementFile output("quillect-");
+        ASSERT_TRUE(output.Create("out.mpg"));
+    }
+    EXPECT_EQ(folder.Names(), before);
+}

@@ -1,0 +1,88 @@
+#include "os/AbandonedTemporaryFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "os/TemporaryNames.h"
+
+namespace os {
+
+namespace {
+
+// The writer holds its temporary file with an exclusive flock() lock, which the kernel drops with
+// the writer's last descriptor, however it ends. Local file systems keep such locks on this
+// machine, and so do FUSE file systems whose server takes no locks of its own (ntfs-3g, exFAT).
+// NFS turns them into byte-range locks of the whole file on the server, so that they reach every
+// client, unless it is mounted with local_lock; CIFS does the same with SMB locks since Linux 5.5,
+// unless it is mounted with nobrl.
+bool isHeld(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+}
+
+bool isSameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A temporary file is a regular file of one name, this user's own.
+bool mayBeOurs(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
+}
+
+void removeIfAbandoned(int folder, const std::string& name) {
+    struct stat named {};
+    // Looked at first without opening it: opening a device can act on it.
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !mayBeOurs(named)) {
+        return;
+    }
+    // For writing, since NFS takes an exclusive lock only on a file open for writing.
+    const int fd =
+        ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && isSameFile(opened, named) && mayBeOurs(opened) &&
+        !isHeld(fd)) {
+        // Still under that name? Then it is removed while this lock keeps any writer away.
+        struct stat now {};
+        if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            isSameFile(now, opened)) {
+            ::unlinkat(folder, name.c_str(), 0);
+        }
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+void RemoveAbandonedTemporaryFiles(const std::string& folder, const std::string& namePrefix) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    // The names first, so that nothing is removed from the folder while it is being read.
+    std::vector<std::string> candidates;
+    const int listed = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr) {
+        while (const dirent* entry = ::readdir(listing)) {
+            if (IsTemporaryName(entry->d_name, namePrefix)) {
+                candidates.emplace_back(entry->d_name);
+            }
+        }
+        ::closedir(listing);
+    } else if (listed >= 0) {
+        ::close(listed);
+    }
+    for (const std::string& name : candidates) {
+        removeIfAbandoned(fd, name);
+    }
+    ::close(fd);
+}
+
+}  // namespace os

@@ -1,0 +1,24 @@
+// What a join takes for a temporary file that an ended join left behind, on a file system without
+// unnamed files: only a file of that form in every respect, never a link or a folder.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/app/JoinWithoutUnnamedFiles.h"
+
+TEST_F(JoinWithoutUnnamedFiles, LeavesEverythingElseAloneWhateverItsName) {
+    const std::string hidden = std::string(".") + QUILLECT_TEMPORARY_PREFIX;
+    restartHereWith({{"a.mpg", "A"},
+                     {"own.mpg", "the user's"},
+                     {hidden + "notes", "not a temporary file"},
+                     {hidden + "9dyhs08ehc.part", "not a temporary file"},
+                     {hidden + "9DYHS08EHC", "not a temporary file"},
+                     {std::string(QUILLECT_TEMPORARY_PREFIX) + "9dyhs08ehc", "a visible file"}});
+    const std::string link = hidden + "aaaaaaaaaa";
+    ASSERT_EQ(::symlink("own.mpg", link.c_str()), 0);
+    ASSERT_EQ(::mkdir((hidden + "bbbbbbbbbb").c_str(), 0755), 0);
+    expectAJoinToAddOnlyItsOutput();
+    EXPECT_TRUE(std::filesystem::is_symlink(here().at(link)));
+    EXPECT_EQ(here().readFile("own.mpg"), "the user's");
+}

@@ -1,0 +1,45 @@
+// A join that a test runs in a process of its own, through the file layer as the program's join
+// does: the input copied into a replacement of the target in the join's requests. Then, well under
+// way, it says so on its output and waits; once its input closes, it completes the join. A test
+// may end it before that, as a user or a power cut ends a program.
+//
+//   quillect_test_joiner INPUT TARGET TEMPORARY-PREFIX
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "os/FileApi.h"
+#include "os/ReplacementFile.h"
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fputs("usage: quillect_test_joiner INPUT TARGET TEMPORARY-PREFIX\n", stderr);
+        return 2;
+    }
+    os::ReplacementFile output(argv[3]);
+    if (!output.Create(os::GetFullPathNameA(argv[2]))) {
+        std::fprintf(stderr, "cannot create: %s\n",
+                     os::SystemErrorText(os::GetLastError()).c_str());
+        return 1;
+    }
+    const os::HANDLE input =
+        os::CreateFileA(argv[1], os::GENERIC_READ, os::FILE_SHARE_READ, nullptr, os::OPEN_EXISTING,
+                        os::FILE_ATTRIBUTE_NORMAL, os::INVALID_HANDLE_VALUE);
+    const auto buffer = std::make_unique<char[]>(8192);
+    int read;
+    while ((read = os::ReadFile(input, buffer.get(), 8192)) > 0) {
+        if (!os::WriteFile(output.Handle(), buffer.get(), read)) {
+            return 1;
+        }
+    }
+    os::CloseHandle(input);
+    if (read < 0) {
+        return 1;
+    }
+    std::puts("under way");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return output.Close() && output.Commit() ? 0 : 1;
+}
