@@ -48,9 +48,8 @@ build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON -DQUILLECT_WERROR=ON 
 
 # The file layer writes behind on threads of its own: its tests run under ThreadSanitizer too.
 # Nothing else in the program has threads, so only they are built and run here.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQUILLECT_WERROR=ON \
-    "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DCMAKE_CXX_FLAGS=-fsanitize=thread \
-    -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQUILLECT_SANITIZE_THREAD=ON \
+    -DQUILLECT_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1"
 cmake --build build-tsan -j"${jobs}" --target test_os
 if ! LC_ALL=C TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_os </dev/null; then
     echo "test.sh: the os tests failed under ThreadSanitizer in build-tsan" >&2

@@ -3,15 +3,9 @@
 #include <QListWidgetItem>
 #include <algorithm>
 
+#include "toolkit/AsciiCase.h"
+
 namespace toolkit {
-
-namespace {
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-}  // namespace
 
 QByteArray ToByteArray(const std::string& text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/AsciiCase.h"
+
 namespace toolkit {
 
 namespace {
@@ -37,10 +39,6 @@ std::vector<std::string_view> Characters(std::string_view text) {
         at += length;
     }
     return characters;
-}
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool SameCharacter(std::string_view a, std::string_view b) {

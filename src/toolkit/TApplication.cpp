@@ -6,6 +6,7 @@
 #include <new>
 
 #include "os/Paths.h"
+#include "toolkit/AsciiCase.h"
 #include "toolkit/ByteText.h"
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
@@ -19,10 +20,7 @@ std::string ApplicationTitle(const std::string& programFile) {
     std::string name = os::FileNameOf(programFile);
     name = name.substr(0, name.find('.'));
     for (size_t i = 1; i < name.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c >= 'A' && c <= 'Z') {
-            name[i] = static_cast<char>(c - 'A' + 'a');
-        }
+        name[i] = AsciiLower(name[i]);
     }
     return name;
 }

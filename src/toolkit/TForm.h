@@ -46,11 +46,8 @@ class TForm : public QWidget {
     /// Creates the native window and lets the controls that wait for it do their work.
     void CreateHandle();
 
-    /// The factor from design pixels to this screen's logical pixels.
-    double ScaleFactor() const { return scale_; }
-
   private:
-    double scale_ = 1.0;
+    double scale_ = 1.0;  // from design pixels to this screen's logical pixels
     QFont boldFont_;
     std::vector<QWidget*> tabOrder_;
 };

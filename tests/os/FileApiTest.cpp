@@ -15,10 +15,13 @@
 #include "os/posix/WriteBehind.h"
 #include "support/PatternedBytes.h"
 #include "support/TemporaryFolder.h"
+#include "support/posix/FullDisk.h"
 
 using namespace os;
+using testing_support::fillTheDiskAfter;
 using testing_support::patternedBytes;
 using testing_support::TemporaryFolder;
+using testing_support::writesTheFullDiskRefused;
 
 namespace {
 
@@ -240,27 +243,6 @@ TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
 
 namespace {
 
-// A disk with room for `room` more bytes; counts the writes it refuses.
-struct FillingDisk {
-    static inline size_t room;
-    static inline int refused;
-
-    explicit FillingDisk(size_t bytes) {
-        room = bytes;
-        refused = 0;
-        syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
-            if (room == 0) {
-                ++refused;
-                errno = ENOSPC;
-                return -1;
-            }
-            const ssize_t n = ::write(fd, buffer, std::min(count, room));
-            room -= static_cast<size_t>(std::max<ssize_t>(n, 0));
-            return n;
-        };
-    }
-};
-
 // Writes `data` in the join's requests; returns how many bytes WriteFile took before it failed.
 size_t writeUntilRefused(HANDLE file, const std::string& data) {
     for (size_t at = 0; at < data.size(); at += 8192) {
@@ -279,7 +261,7 @@ TEST(FileApi, ADiskThatFillsInMidWriteStopsTheWritingAndIsReported) {
     ScopedSyscalls restore;
     const std::string data = patternedBytes(3 * ring);
     const size_t room = FileBlockSize + FileBlockSize / 2;
-    FillingDisk disk(room);
+    fillTheDiskAfter(room);
     const HANDLE out = createForWriting("out.bin");
     const size_t taken = writeUntilRefused(out, data);
     const int writeError = GetLastError();
@@ -290,14 +272,14 @@ TEST(FileApi, ADiskThatFillsInMidWriteStopsTheWritingAndIsReported) {
     EXPECT_EQ(GetLastError(), ENOSPC);
     EXPECT_FALSE(CloseHandle(out));
     EXPECT_EQ(GetLastError(), ENOSPC);
-    EXPECT_EQ(FillingDisk::refused, 1);  // nothing tried after the failure
+    EXPECT_EQ(writesTheFullDiskRefused(), 1);  // nothing tried after the failure
     EXPECT_EQ(folder.readFile("out.bin"), data.substr(0, room));
 }
 
 TEST(FileApi, AFullDiskReachesTheWriterThroughWriteOrClose) {
     TemporaryFolder folder;
     ScopedSyscalls restore;
-    FillingDisk disk(0);
+    fillTheDiskAfter(0);
     const std::string data = patternedBytes(ring + FileBlockSize);
 
     // Writes within one block wait behind: the close reports the failure.

@@ -13,9 +13,11 @@
 #include "support/PatternedBytes.h"
 #include "support/app/JoinCases.h"
 #include "support/app/MainWindow.h"
+#include "support/posix/FullDisk.h"
 #include "support/posix/WithoutRootRights.h"
 #include "support/toolkit/PaintRecorder.h"
 
+using testing_support::fillTheDiskAfter;
 using testing_support::ModalBoxSeen;
 using testing_support::patternedBytes;
 using testing_support::WithoutRootRights;
@@ -102,25 +104,6 @@ TEST_P(PosixJoinFailure, IsReportedAndLosesNothing) {
     prepare();
     expectReportedAndNothingLost([&] { return join(QStringLiteral("OK")); });
 }
-
-namespace {
-
-// Leaves room for `bytes` more on the disk.
-void fillTheDiskAfter(size_t bytes) {
-    static size_t room;
-    room = bytes;
-    os::syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
-        if (room == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const ssize_t n = ::write(fd, buffer, std::min(count, room));
-        room -= static_cast<size_t>(std::max<ssize_t>(n, 0));
-        return n;
-    };
-}
-
-}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PosixJoinFailure,

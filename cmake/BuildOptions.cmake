@@ -1,0 +1,25 @@
+# The project's own compile and link options, on a target that the project's targets link
+# (quillect_os, which every other one stands on, passes them on): code of others built in the
+# same tree, such as GoogleTest for Windows, keeps its own.
+
+option(QUILLECT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(QUILLECT_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+# The project's own checks treat warnings as errors; others' compilers and flags may warn where
+# these do not, and still build it.
+option(QUILLECT_WERROR "Treat compiler warnings as errors" OFF)
+if(QUILLECT_SANITIZE AND QUILLECT_SANITIZE_THREAD)
+    message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer")
+endif()
+
+add_library(quillect_build_options INTERFACE)
+target_compile_options(quillect_build_options INTERFACE -Wall -Wextra
+    $<$<BOOL:${QUILLECT_WERROR}>:-Werror>)
+if(QUILLECT_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined)
+    target_compile_options(quillect_build_options INTERFACE ${sanitizers}
+        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(quillect_build_options INTERFACE ${sanitizers})
+elseif(QUILLECT_SANITIZE_THREAD)
+    target_compile_options(quillect_build_options INTERFACE -fsanitize=thread)
+    target_link_options(quillect_build_options INTERFACE -fsanitize=thread)
+endif()
