@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "os/TemporaryNames.h"
+#include "os/posix/UniqueDescriptor.h"
 
 namespace os {
 
@@ -41,14 +42,11 @@ void removeIfAbandoned(int folder, const std::string& name) {
         return;
     }
     // For writing, since NFS takes an exclusive lock only on a file open for writing.
-    const int fd =
-        ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return;
-    }
+    const UniqueDescriptor fd(
+        ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && isSameFile(opened, named) && mayBeOurs(opened) &&
-        !isHeld(fd)) {
+    if (fd.Valid() && ::fstat(fd.Get(), &opened) == 0 && isSameFile(opened, named) &&
+        mayBeOurs(opened) && !isHeld(fd.Get())) {
         // Still under that name? Then it is removed while this lock keeps any writer away.
         struct stat now {};
         if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -56,33 +54,25 @@ void removeIfAbandoned(int folder, const std::string& name) {
             ::unlinkat(folder, name.c_str(), 0);
         }
     }
-    ::close(fd);
 }
 
 }  // namespace
 
 void RemoveAbandonedTemporaryFiles(const std::string& folder, const std::string& namePrefix) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return;
-    }
     // The names first, so that nothing is removed from the folder while it is being read.
     std::vector<std::string> candidates;
-    const int listed = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr) {
-        while (const dirent* entry = ::readdir(listing)) {
-            if (IsTemporaryName(entry->d_name, namePrefix)) {
-                candidates.emplace_back(entry->d_name);
-            }
+    const UniqueDirectory listing(::opendir(folder.c_str()));
+    if (!listing) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing.get())) {
+        if (IsTemporaryName(entry->d_name, namePrefix)) {
+            candidates.emplace_back(entry->d_name);
         }
-        ::closedir(listing);
-    } else if (listed >= 0) {
-        ::close(listed);
     }
     for (const std::string& name : candidates) {
-        removeIfAbandoned(fd, name);
+        removeIfAbandoned(::dirfd(listing.get()), name);
     }
-    ::close(fd);
 }
 
 }  // namespace os

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "os/FileApi.h"
+#include "os/posix/UniqueDescriptor.h"
 
 namespace os {
 
@@ -21,15 +22,15 @@ bool isDotOrDotDot(const char* name) {
 
 bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entries) {
     entries.clear();
-    DIR* directory = ::opendir(folder.c_str());
-    if (directory == nullptr) {
+    const UniqueDirectory directory(::opendir(folder.c_str()));
+    if (!directory) {
         SetLastError(errno);
         return false;
     }
-    const int folderFd = ::dirfd(directory);
+    const int folderFd = ::dirfd(directory.get());
     for (;;) {
         errno = 0;
-        const dirent* found = ::readdir(directory);
+        const dirent* found = ::readdir(directory.get());
         if (found == nullptr) {
             break;
         }
@@ -53,7 +54,6 @@ bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entri
         entries.push_back(std::move(entry));
     }
     const int readError = errno;
-    ::closedir(directory);
     if (readError != 0) {
         SetLastError(readError);
         return false;

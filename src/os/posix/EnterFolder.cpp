@@ -8,6 +8,7 @@
 
 #include "os/CurrentDirectory.h"
 #include "os/FileApi.h"
+#include "os/posix/UniqueDescriptor.h"
 
 namespace os {
 
@@ -45,17 +46,14 @@ bool EnterFolder(const std::string& path) {
     if (path.size() < PATH_MAX) {
         return SetCurrentDirectoryA(path);
     }
-    const int before = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const UniqueDescriptor before(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     const bool entered = EnterPiecewise(path);
-    if (!entered && before >= 0) {
+    if (!entered && before.Valid()) {
         const int reason = GetLastError();
-        if (::fchdir(before) != 0) {
+        if (::fchdir(before.Get()) != 0) {
             // The folder it was in cannot be entered again; there is nothing better to go to.
         }
         SetLastError(reason);
-    }
-    if (before >= 0) {
-        ::close(before);
     }
     return entered;
 }

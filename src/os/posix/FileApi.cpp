@@ -15,6 +15,7 @@
 #include "os/CurrentDirectory.h"
 #include "os/posix/DescriptorHandle.h"
 #include "os/posix/Syscalls.h"
+#include "os/posix/UniqueDescriptor.h"
 #include "os/posix/WriteBehind.h"
 
 namespace os {
@@ -152,10 +153,13 @@ int takeOver(int fd, std::uint32_t access, std::uint32_t share) {
     return 0;
 }
 
-HANDLE refuse(int fd, int error) {
-    ::close(fd);
-    fail(error);
-    return INVALID_HANDLE_VALUE;
+// Takes the descriptor into the handle table once it is fit for a handle; closes it otherwise.
+HANDLE handleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share) {
+    if (const int error = takeOver(fd.Get(), access, share)) {
+        fail(error);
+        return INVALID_HANDLE_VALUE;
+    }
+    return addToTable(fd.Release());
 }
 
 }  // namespace
@@ -175,26 +179,27 @@ HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
             return INVALID_HANDLE_VALUE;
         }
     }
-    const int fd = syscalls().openat(AT_FDCWD, fileName.c_str(),
-                                     openFlags(desiredAccess, creationDisposition), 0666);
-    if (fd < 0) {
+    UniqueDescriptor fd(syscalls().openat(AT_FDCWD, fileName.c_str(),
+                                          openFlags(desiredAccess, creationDisposition), 0666));
+    if (!fd.Valid()) {
         fail(errno);
         return INVALID_HANDLE_VALUE;
     }
-    if (const int error = takeOver(fd, desiredAccess, shareMode)) {
-        return refuse(fd, error);
+    const int opened = fd.Get();
+    const HANDLE handle = handleFor(std::move(fd), desiredAccess, shareMode);
+    // Emptied only once the lock is held, so that a file another handle holds is never touched.
+    if (handle != INVALID_HANDLE_VALUE && creationDisposition == CREATE_ALWAYS &&
+        ::ftruncate(opened, 0) != 0) {
+        const int error = errno;
+        CloseHandle(handle);
+        fail(error);
+        return INVALID_HANDLE_VALUE;
     }
-    if (creationDisposition == CREATE_ALWAYS && ::ftruncate(fd, 0) != 0) {
-        return refuse(fd, errno);
-    }
-    return addToTable(fd);
+    return handle;
 }
 
 HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode) {
-    if (const int error = takeOver(fd, desiredAccess, shareMode)) {
-        return refuse(fd, error);
-    }
-    return addToTable(fd);
+    return handleFor(UniqueDescriptor(fd), desiredAccess, shareMode);
 }
 
 int DescriptorOf(HANDLE handle) {

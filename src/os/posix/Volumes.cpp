@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "os/posix/Syscalls.h"
+#include "os/posix/UniqueDescriptor.h"
 
 namespace os {
 
@@ -220,12 +221,12 @@ std::string LabelFromLinkName(const std::string& linkName) {
 
 std::vector<VolumeLabel> ReadVolumeLabels(const std::string& folder) {
     std::vector<VolumeLabel> labels;
-    DIR* directory = ::opendir(folder.c_str());
-    if (directory == nullptr) {
+    const UniqueDirectory directory(::opendir(folder.c_str()));
+    if (!directory) {
         return labels;
     }
-    const int folderFd = ::dirfd(directory);
-    while (const dirent* found = ::readdir(directory)) {
+    const int folderFd = ::dirfd(directory.get());
+    while (const dirent* found = ::readdir(directory.get())) {
         const std::string name = found->d_name;
         if (name == "." || name == "..") {
             continue;
@@ -247,26 +248,24 @@ std::vector<VolumeLabel> ReadVolumeLabels(const std::string& folder) {
         }
         labels.push_back(std::move(label));
     }
-    ::closedir(directory);
     return labels;
 }
 
 std::string ReadMountTable() {
-    const int fd = ::open(syscalls().mountTable, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const UniqueDescriptor fd(::open(syscalls().mountTable, O_RDONLY | O_CLOEXEC));
+    if (!fd.Valid()) {
         return {};
     }
     std::string text;
     char block[4096];
     for (;;) {
-        const ssize_t n = ::read(fd, block, sizeof block);
+        const ssize_t n = ::read(fd.Get(), block, sizeof block);
         if (n > 0) {
             text.append(block, static_cast<std::size_t>(n));
         } else if (n == 0 || errno != EINTR) {
             break;
         }
     }
-    ::close(fd);
     return text;
 }
 
