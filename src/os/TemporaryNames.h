@@ -5,6 +5,7 @@
 // of exactly this form is ever taken for a temporary file that its writer left behind.
 
 #include <cstddef>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -32,6 +33,24 @@ inline bool IsTemporaryName(std::string_view name, std::string_view prefix) {
     }
     return name.substr(prefix.size()).find_first_not_of(TemporarySuffixLetters) ==
            std::string_view::npos;
+}
+
+/// What one try of a name came to.
+enum class NameTry { Made, Taken, Failed };
+
+/// Tries `make` on names of the temporary files' form, `namePrefix` and a fresh suffix each time,
+/// until it has made what it makes under one (Made) or has failed otherwise than on a name that
+/// was taken (Failed). True when it made it; after 100 names taken, false with the last error of
+/// `make` in force.
+inline bool TryFreshNames(const std::string& namePrefix,
+                          const std::function<NameTry(const std::string& name)>& make) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const NameTry tried = make(namePrefix + RandomTemporarySuffix());
+        if (tried != NameTry::Taken) {
+            return tried == NameTry::Made;
+        }
+    }
+    return false;
 }
 
 }  // namespace os

@@ -47,8 +47,9 @@ std::string hiddenPrefix(const std::string& prefix) {
     return "." + prefix;
 }
 
-std::string hiddenName(const std::string& folder, const std::string& prefix) {
-    return folder + "/" + hiddenPrefix(prefix) + RandomTemporarySuffix();
+// The path of a temporary file in `folder`, but for its suffix.
+std::string temporaryNamePrefix(const std::string& folder, const std::string& prefix) {
+    return folder + "/" + hiddenPrefix(prefix);
 }
 
 // A file is created before it is locked: another writer's clean-up may take it for abandoned in
@@ -100,28 +101,22 @@ bool nameUnnamed(int fd, const std::string& target, const std::string& prefix) {
     if (GetLastError() != EEXIST) {
         return false;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string hidden = hiddenName(folderOf(target), prefix);
-        if (!link(fd, hidden)) {
-            if (GetLastError() == EEXIST) {
-                continue;
-            }
-            return false;
-        }
-        if (MoveFileExA(hidden, target, MOVEFILE_REPLACE_EXISTING)) {
-            return true;
-        }
-        const int error = GetLastError();
-        ::unlink(hidden.c_str());
-        return failWith(error);
-    }
-    return failWith(EEXIST);
+    return TryFreshNames(temporaryNamePrefix(folderOf(target), prefix),
+                         [&](const std::string& hidden) {
+                             if (!link(fd, hidden)) {
+                                 return GetLastError() == EEXIST ? NameTry::Taken : NameTry::Failed;
+                             }
+                             if (MoveFileExA(hidden, target, MOVEFILE_REPLACE_EXISTING)) {
+                                 return NameTry::Made;
+                             }
+                             const int error = GetLastError();
+                             ::unlink(hidden.c_str());
+                             failWith(error);
+                             return NameTry::Failed;
+                         });
 }
 
 }  // namespace
-
-ReplacementFile::ReplacementFile(std::string temporaryPrefix)
-    : temporaryPrefix_(std::move(temporaryPrefix)) {}
 
 ReplacementFile::~ReplacementFile() {
     Close();
@@ -158,19 +153,23 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     } else if (!unnamedFilesUnsupported(errno)) {
         return failWith(errno);
     } else {
-        for (int attempt = 0; attempt < 100 && handle_ == INVALID_HANDLE_VALUE; ++attempt) {
-            const std::string candidate = hiddenName(folder, temporaryPrefix_);
-            handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_HIDDEN, INVALID_HANDLE_VALUE);
-            if (handle_ != INVALID_HANDLE_VALUE && !stillNamed(candidate, handle_)) {
-                CloseHandle(handle_);
-                handle_ = INVALID_HANDLE_VALUE;
-            } else if (handle_ != INVALID_HANDLE_VALUE) {
+        TryFreshNames(
+            temporaryNamePrefix(folder, temporaryPrefix_), [this](const std::string& candidate) {
+                handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, INVALID_HANDLE_VALUE);
+                if (handle_ == INVALID_HANDLE_VALUE) {
+                    // EBUSY: another writer's clean-up holds what was just made, to remove it.
+                    const int error = GetLastError();
+                    return error == EEXIST || error == EBUSY ? NameTry::Taken : NameTry::Failed;
+                }
+                if (!stillNamed(candidate, handle_)) {
+                    CloseHandle(handle_);
+                    handle_ = INVALID_HANDLE_VALUE;
+                    return NameTry::Taken;
+                }
                 temporaryPath_ = candidate;
-            } else if (GetLastError() != EEXIST && GetLastError() != EBUSY) {
-                return false;
-            }
-        }
+                return NameTry::Made;
+            });
     }
     if (handle_ == INVALID_HANDLE_VALUE) {
         return false;
@@ -183,15 +182,6 @@ bool ReplacementFile::Create(const std::string& targetPath) {
         return failWith(errno);
     }
     return true;
-}
-
-bool ReplacementFile::Close() {
-    if (handle_ == INVALID_HANDLE_VALUE) {
-        return true;
-    }
-    const HANDLE handle = handle_;
-    handle_ = INVALID_HANDLE_VALUE;
-    return CloseHandle(handle);
 }
 
 bool ReplacementFile::Commit() {

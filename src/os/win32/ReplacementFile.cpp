@@ -115,8 +115,6 @@ bool RenameOver(::HANDLE file, const std::wstring& target) {
 
 // The system has no unnamed files to write into: the temporary file has a name from the start,
 // and the hidden attribute.
-ReplacementFile::ReplacementFile(std::string temporaryPrefix)
-    : temporaryPrefix_(std::move(temporaryPrefix)) {}
 
 ReplacementFile::~ReplacementFile() {
     Close();
@@ -161,30 +159,17 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     }
     const std::string folder = win32::ProgramPath(FolderOf(resolved));
     RemoveAbandonedTemporaryFiles(folder, temporaryPrefix_);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = folder + temporaryPrefix_ + RandomTemporarySuffix();
+    return TryFreshNames(folder + temporaryPrefix_, [this](const std::string& candidate) {
         // The right to delete it lets Commit rename the open file.
         handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, noHandle);
-        if (handle_ != noHandle) {
-            temporaryPath_ = candidate;
-            held_ = HoldOpen(handle_);
-            return held_ != noHandle;
+        if (handle_ == noHandle) {
+            return ::GetLastError() == ERROR_FILE_EXISTS ? NameTry::Taken : NameTry::Failed;
         }
-        if (::GetLastError() != ERROR_FILE_EXISTS) {
-            return false;
-        }
-    }
-    return false;
-}
-
-bool ReplacementFile::Close() {
-    if (handle_ == noHandle) {
-        return true;
-    }
-    const HANDLE handle = handle_;
-    handle_ = noHandle;
-    return CloseHandle(handle);
+        temporaryPath_ = candidate;
+        held_ = HoldOpen(handle_);
+        return held_ != noHandle ? NameTry::Made : NameTry::Failed;
+    });
 }
 
 bool ReplacementFile::Commit() {
