@@ -11,14 +11,14 @@
 
 namespace {
 
-std::string quoted(const std::string& name) {
+std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
 // Ends the join with the system's reason; the error box shows it once everything the join had
 // open is closed and its temporary output removed.
-[[noreturn]] void failJoin(const char* what, const std::string& name) {
-    throw toolkit::Exception(std::string(what) + " " + quoted(name) + ": " +
+[[noreturn]] void FailJoin(const char* what, const std::string& name) {
+    throw toolkit::Exception(std::string(what) + " " + Quoted(name) + ": " +
                              os::SystemErrorText(os::GetLastError()));
 }
 
@@ -78,7 +78,7 @@ void TForm1::Button2Click(TObject*) {
     const std::string outputPath = os::GetFullPathNameA(outputName);
     for (int index = 0; index < count; ++index) {
         if (os::IsSameFile(outputPath, ListBox1->Items()->Strings(index))) {
-            throw toolkit::Exception(quoted(outputName) +
+            throw toolkit::Exception(Quoted(outputName) +
                                      " is in the join list; choose another destination name");
         }
     }
@@ -86,7 +86,7 @@ void TForm1::Button2Click(TObject*) {
     EmptyBarOnFailure bar(ProgressBar1);
     os::ReplacementFile output(QUILLECT_TEMPORARY_PREFIX);
     if (!output.Create(outputPath)) {
-        failJoin("Cannot create", outputName);
+        FailJoin("Cannot create", outputName);
     }
     AnimateProgress(1000);
     if (count > 0) {
@@ -95,28 +95,28 @@ void TForm1::Button2Click(TObject*) {
             const std::string entry = ListBox1->Items()->Strings(index);
             const InputFile input(entry);
             if (input.Handle() == os::INVALID_HANDLE_VALUE) {
-                failJoin("Cannot open", entry);
+                FailJoin("Cannot open", entry);
             }
             // Only end of file ends an entry: a short read is just a smaller piece.
             for (;;) {
                 const int bytesRead = os::ReadFile(input.Handle(), buffer.get(), CopyBufferSize);
                 if (bytesRead < 0) {
-                    failJoin("Cannot read", entry);
+                    FailJoin("Cannot read", entry);
                 }
                 if (bytesRead == 0) {
                     break;
                 }
                 if (!os::WriteFile(output.Handle(), buffer.get(), bytesRead)) {
-                    failJoin("Cannot write", outputName);
+                    FailJoin("Cannot write", outputName);
                 }
             }
         }
     }
     if (!output.Close()) {
-        failJoin("Cannot write", outputName);
+        FailJoin("Cannot write", outputName);
     }
     if (!output.Commit()) {
-        failJoin("Cannot create", outputName);
+        FailJoin("Cannot create", outputName);
     }
     bar.Complete();
 

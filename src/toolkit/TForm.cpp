@@ -16,7 +16,7 @@ constexpr double designDensity = 120.0;  // pixels per inch the layout was drawn
 constexpr int designFontHeight = 13;     // pixel height of the form font at that density
 constexpr int designTextHeight = 16;     // its line height there
 
-QFont sansSerif(double logicalPixelHeight, bool bold) {
+QFont SansSerif(double logicalPixelHeight, bool bold) {
     QFont font;
     font.setFamilies(SansSerifFamilies());
     font.setStyleHint(QFont::SansSerif);
@@ -38,12 +38,12 @@ TForm::TForm()
     const double density = screen ? screen->logicalDotsPerInch() * ratio : designDensity;
     const int fontHeight =
         static_cast<int>(std::lround(designFontHeight * density / designDensity));
-    setFont(sansSerif(fontHeight / ratio, false));
+    setFont(SansSerif(fontHeight / ratio, false));
     const int textHeight = static_cast<int>(std::lround(QFontMetricsF(font()).height() * ratio));
     const double layoutScale =
         textHeight == designTextHeight ? 1.0 : static_cast<double>(textHeight) / designTextHeight;
     scale_ = layoutScale / ratio;
-    boldFont_ = sansSerif(std::lround(designFontHeight * layoutScale) / ratio, true);
+    boldFont_ = SansSerif(std::lround(designFontHeight * layoutScale) / ratio, true);
 }
 
 void TForm::SetPosition(int left, int top) {

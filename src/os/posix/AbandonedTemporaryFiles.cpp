@@ -22,35 +22,35 @@ namespace {
 // NFS turns them into byte-range locks of the whole file on the server, so that they reach every
 // client, unless it is mounted with local_lock; CIFS does the same with SMB locks since Linux 5.5,
 // unless it is mounted with nobrl.
-bool isHeld(int fd) {
+bool IsHeld(int fd) {
     return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
 }
 
-bool isSameFile(const struct stat& a, const struct stat& b) {
+bool IsSameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // A temporary file is a regular file of one name, this user's own.
-bool mayBeOurs(const struct stat& st) {
+bool MayBeOurs(const struct stat& st) {
     return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
 }
 
-void removeIfAbandoned(int folder, const std::string& name) {
+void RemoveIfAbandoned(int folder, const std::string& name) {
     struct stat named {};
     // Looked at first without opening it: opening a device can act on it.
-    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !mayBeOurs(named)) {
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !MayBeOurs(named)) {
         return;
     }
     // For writing, since NFS takes an exclusive lock only on a file open for writing.
     const UniqueDescriptor fd(
         ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened {};
-    if (fd.Valid() && ::fstat(fd.Get(), &opened) == 0 && isSameFile(opened, named) &&
-        mayBeOurs(opened) && !isHeld(fd.Get())) {
+    if (fd.Valid() && ::fstat(fd.Get(), &opened) == 0 && IsSameFile(opened, named) &&
+        MayBeOurs(opened) && !IsHeld(fd.Get())) {
         // Still under that name? Then it is removed while this lock keeps any writer away.
         struct stat now {};
         if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-            isSameFile(now, opened)) {
+            IsSameFile(now, opened)) {
             ::unlinkat(folder, name.c_str(), 0);
         }
     }
@@ -71,7 +71,7 @@ void RemoveAbandonedTemporaryFiles(const std::string& folder, const std::string&
         }
     }
     for (const std::string& name : candidates) {
-        removeIfAbandoned(::dirfd(listing.get()), name);
+        RemoveIfAbandoned(::dirfd(listing.get()), name);
     }
 }
 

@@ -14,7 +14,7 @@ namespace os {
 
 namespace {
 
-bool isDotOrDotDot(const char* name) {
+bool IsDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
@@ -34,7 +34,7 @@ bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entri
         if (found == nullptr) {
             break;
         }
-        if (isDotOrDotDot(found->d_name)) {
+        if (IsDotOrDotDot(found->d_name)) {
             continue;
         }
         DirectoryEntry entry;

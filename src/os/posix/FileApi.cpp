@@ -24,7 +24,7 @@ namespace {
 
 thread_local int lastError = 0;
 
-bool fail(int code) {
+bool Fail(int code) {
     lastError = code;
     return false;
 }
@@ -46,13 +46,13 @@ struct OpenFile {
     }
 };
 
-std::vector<std::unique_ptr<OpenFile>>& handleTable() {
+std::vector<std::unique_ptr<OpenFile>>& HandleTable() {
     static std::vector<std::unique_ptr<OpenFile>> table;
     return table;
 }
 
-OpenFile* lookUp(HANDLE handle) {
-    auto& table = handleTable();
+OpenFile* LookUp(HANDLE handle) {
+    auto& table = HandleTable();
     if (handle < 0 || static_cast<size_t>(handle) >= table.size() || !table[handle]) {
         lastError = EBADF;
         return nullptr;
@@ -60,10 +60,10 @@ OpenFile* lookUp(HANDLE handle) {
     return table[handle].get();
 }
 
-HANDLE addToTable(int fd) {
+HANDLE AddToTable(int fd) {
     auto file = std::make_unique<OpenFile>();
     file->fd = fd;
-    auto& table = handleTable();
+    auto& table = HandleTable();
     auto slot = std::find(table.begin(), table.end(), nullptr);
     if (slot != table.end()) {
         *slot = std::move(file);
@@ -73,7 +73,7 @@ HANDLE addToTable(int fd) {
     return static_cast<HANDLE>(table.size() - 1);
 }
 
-ssize_t readRetrying(int fd, char* buffer, size_t count) {
+ssize_t ReadRetrying(int fd, char* buffer, size_t count) {
     ssize_t n;
     do {
         n = syscalls().read(fd, buffer, count);
@@ -82,28 +82,28 @@ ssize_t readRetrying(int fd, char* buffer, size_t count) {
 }
 
 // Once this succeeds, everything written is in the file. A failure stays with the handle.
-bool finishWriting(OpenFile& file) {
+bool FinishWriting(OpenFile& file) {
     if (!file.writeBehind) {
         return true;
     }
     if (const int error = file.writeBehind->Finish()) {
-        return fail(error);
+        return Fail(error);
     }
     file.writeBehind.reset();
     return true;
 }
 
 // Gives unread read-ahead back to the file, so that a write lands where the caller expects.
-bool dropReadAhead(OpenFile& file) {
+bool DropReadAhead(OpenFile& file) {
     const int unread = file.readEnd - file.readStart;
     file.readStart = file.readEnd = 0;
     if (unread > 0 && ::lseek(file.fd, -unread, SEEK_CUR) < 0) {
-        return fail(errno);
+        return Fail(errno);
     }
     return true;
 }
 
-int openFlags(std::uint32_t access, std::uint32_t creation) {
+int OpenFlags(std::uint32_t access, std::uint32_t creation) {
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     const bool reading = access & GENERIC_READ;
     const bool writing = access & GENERIC_WRITE;
@@ -117,14 +117,14 @@ int openFlags(std::uint32_t access, std::uint32_t creation) {
 }
 
 // Only regular files are opened: a device may act on being opened and a FIFO blocks reads.
-int errorForFileType(mode_t mode) {
+int ErrorForFileType(mode_t mode) {
     if (S_ISREG(mode)) {
         return 0;
     }
     return S_ISDIR(mode) ? EISDIR : ENOTSUP;
 }
 
-int lockFor(std::uint32_t access, std::uint32_t share) {
+int LockFor(std::uint32_t access, std::uint32_t share) {
     if (share & FILE_SHARE_WRITE) {
         return 0;
     }
@@ -134,15 +134,15 @@ int lockFor(std::uint32_t access, std::uint32_t share) {
 
 // Makes an open descriptor fit for a handle: a regular file, locked as the sharing asks, its
 // reads and writes blocking. Returns 0 or the reason it is not.
-int takeOver(int fd, std::uint32_t access, std::uint32_t share) {
+int TakeOver(int fd, std::uint32_t access, std::uint32_t share) {
     struct stat opened {};
     if (::fstat(fd, &opened) != 0) {
         return errno;
     }
-    if (const int typeError = errorForFileType(opened.st_mode)) {
+    if (const int typeError = ErrorForFileType(opened.st_mode)) {
         return typeError;  // replaced by something else since the first look
     }
-    if (const int lock = lockFor(access, share)) {
+    if (const int lock = LockFor(access, share)) {
         if (::flock(fd, lock | LOCK_NB) != 0) {
             return errno == EWOULDBLOCK ? EBUSY : errno;
         }
@@ -154,12 +154,12 @@ int takeOver(int fd, std::uint32_t access, std::uint32_t share) {
 }
 
 // Takes the descriptor into the handle table once it is fit for a handle; closes it otherwise.
-HANDLE handleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share) {
-    if (const int error = takeOver(fd.Get(), access, share)) {
-        fail(error);
+HANDLE HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share) {
+    if (const int error = TakeOver(fd.Get(), access, share)) {
+        Fail(error);
         return INVALID_HANDLE_VALUE;
     }
-    return addToTable(fd.Release());
+    return AddToTable(fd.Release());
 }
 
 }  // namespace
@@ -169,70 +169,70 @@ HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
                    std::uint32_t creationDisposition, std::uint32_t /*flagsAndAttributes*/,
                    HANDLE /*templateFile*/) {
     if (fileName.empty()) {
-        fail(ENOENT);
+        Fail(ENOENT);
         return INVALID_HANDLE_VALUE;
     }
     struct stat before {};
     if (::stat(fileName.c_str(), &before) == 0) {
-        if (const int typeError = errorForFileType(before.st_mode)) {
-            fail(typeError);
+        if (const int typeError = ErrorForFileType(before.st_mode)) {
+            Fail(typeError);
             return INVALID_HANDLE_VALUE;
         }
     }
     UniqueDescriptor fd(syscalls().openat(AT_FDCWD, fileName.c_str(),
-                                          openFlags(desiredAccess, creationDisposition), 0666));
+                                          OpenFlags(desiredAccess, creationDisposition), 0666));
     if (!fd.Valid()) {
-        fail(errno);
+        Fail(errno);
         return INVALID_HANDLE_VALUE;
     }
     const int opened = fd.Get();
-    const HANDLE handle = handleFor(std::move(fd), desiredAccess, shareMode);
+    const HANDLE handle = HandleFor(std::move(fd), desiredAccess, shareMode);
     // Emptied only once the lock is held, so that a file another handle holds is never touched.
     if (handle != INVALID_HANDLE_VALUE && creationDisposition == CREATE_ALWAYS &&
         ::ftruncate(opened, 0) != 0) {
         const int error = errno;
         CloseHandle(handle);
-        fail(error);
+        Fail(error);
         return INVALID_HANDLE_VALUE;
     }
     return handle;
 }
 
 HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode) {
-    return handleFor(UniqueDescriptor(fd), desiredAccess, shareMode);
+    return HandleFor(UniqueDescriptor(fd), desiredAccess, shareMode);
 }
 
 int DescriptorOf(HANDLE handle) {
-    const OpenFile* file = lookUp(handle);
+    const OpenFile* file = LookUp(handle);
     return file == nullptr ? -1 : file->fd;
 }
 
 int ReadFile(HANDLE handle, void* buffer, int count) {
-    OpenFile* file = lookUp(handle);
+    OpenFile* file = LookUp(handle);
     if (file == nullptr) {
         return -1;
     }
     if (count < 0) {
-        fail(EINVAL);
+        Fail(EINVAL);
         return -1;
     }
-    if (!finishWriting(*file)) {
+    if (!FinishWriting(*file)) {
         return -1;
     }
     char* out = static_cast<char*>(buffer);
     if (file->readStart == file->readEnd) {
         file->readStart = file->readEnd = 0;
         if (count >= FileBlockSize) {
-            const ssize_t n = readRetrying(file->fd, out, static_cast<size_t>(count));
+            const ssize_t n = ReadRetrying(file->fd, out, static_cast<size_t>(count));
             if (n < 0) {
-                fail(errno);
+                Fail(errno);
                 return -1;
             }
             return static_cast<int>(n);
         }
-        const ssize_t n = readRetrying(file->fd, file->ReadBlock(), FileBlockSize);
+        const ssize_t n = ReadRetrying(file->fd, file->ReadBlock(), FileBlockSize);
         if (n < 0) {
-            fail(errno);
+            Fail(errno);
             return -1;
         }
         file->readEnd = static_cast<int>(n);
@@ -246,14 +246,14 @@ int ReadFile(HANDLE handle, void* buffer, int count) {
 }
 
 bool WriteFile(HANDLE handle, const void* buffer, int count) {
-    OpenFile* file = lookUp(handle);
+    OpenFile* file = LookUp(handle);
     if (file == nullptr) {
         return false;
     }
     if (count < 0) {
-        return fail(EINVAL);
+        return Fail(EINVAL);
     }
-    if (!dropReadAhead(*file)) {
+    if (!DropReadAhead(*file)) {
         return false;
     }
     if (!file->writeBehind) {
@@ -261,26 +261,26 @@ bool WriteFile(HANDLE handle, const void* buffer, int count) {
     }
     if (const int error = file->writeBehind->Write(static_cast<const char*>(buffer),
                                                    static_cast<size_t>(count))) {
-        return fail(error);
+        return Fail(error);
     }
     return true;
 }
 
 bool CloseHandle(HANDLE handle) {
-    OpenFile* file = lookUp(handle);
+    OpenFile* file = LookUp(handle);
     if (file == nullptr) {
         return false;
     }
-    const bool flushed = finishWriting(*file);
+    const bool flushed = FinishWriting(*file);
     const int flushError = lastError;
     file->writeBehind.reset();  // its worker ends before the descriptor does
     const bool closed = syscalls().close(file->fd) == 0 || errno == EINTR;
     const int closeError = errno;
-    handleTable()[handle].reset();
+    HandleTable()[handle].reset();
     if (!flushed) {
-        return fail(flushError);
+        return Fail(flushError);
     }
-    return closed || fail(closeError);
+    return closed || Fail(closeError);
 }
 
 std::string GetFullPathNameA(const std::string& fileName) {
@@ -299,13 +299,13 @@ bool MoveFileExA(const std::string& existingFileName, const std::string& newFile
     const unsigned renameFlags = (flags & MOVEFILE_REPLACE_EXISTING) ? 0 : RENAME_NOREPLACE;
     if (syscalls().renameat2(AT_FDCWD, existingFileName.c_str(), AT_FDCWD, newFileName.c_str(),
                              renameFlags) != 0) {
-        return fail(errno);
+        return Fail(errno);
     }
     return true;
 }
 
 bool DeleteFileA(const std::string& fileName) {
-    return ::unlink(fileName.c_str()) == 0 || fail(errno);
+    return ::unlink(fileName.c_str()) == 0 || Fail(errno);
 }
 
 int GetLastError() {

@@ -17,13 +17,13 @@ namespace os {
 
 namespace {
 
-bool failWith(int code) {
+bool Fail(int code) {
     SetLastError(code);
     return false;
 }
 
 // A link at the target is followed, so that the file it leads to is what gets replaced.
-std::string resolveLink(const std::string& path) {
+std::string ResolveLink(const std::string& path) {
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
         return path;
@@ -37,24 +37,24 @@ std::string resolveLink(const std::string& path) {
     return result;
 }
 
-std::string folderOf(const std::string& path) {
+std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Hidden as POSIX hides files.
-std::string hiddenPrefix(const std::string& prefix) {
+std::string HiddenPrefix(const std::string& prefix) {
     return "." + prefix;
 }
 
 // The path of a temporary file in `folder`, but for its suffix.
-std::string temporaryNamePrefix(const std::string& folder, const std::string& prefix) {
-    return folder + "/" + hiddenPrefix(prefix);
+std::string TemporaryNamePrefix(const std::string& folder, const std::string& prefix) {
+    return folder + "/" + HiddenPrefix(prefix);
 }
 
 // A file is created before it is locked: another writer's clean-up may take it for abandoned in
 // between (and then holds it, or has removed it). Once locked, it is ours if it still has its name.
-bool stillNamed(const std::string& path, HANDLE handle) {
+bool StillNamed(const std::string& path, HANDLE handle) {
     struct stat named {};
     struct stat opened {};
     return ::lstat(path.c_str(), &named) == 0 && ::fstat(DescriptorOf(handle), &opened) == 0 &&
@@ -63,47 +63,47 @@ bool stillNamed(const std::string& path, HANDLE handle) {
 
 // A second handle of the open file `handle`, without a lock of its own: the lock is the open
 // file's, which both share, so it lasts until both are closed.
-HANDLE holdOpen(HANDLE handle) {
+HANDLE HoldOpen(HANDLE handle) {
     const int kept = ::fcntl(DescriptorOf(handle), F_DUPFD_CLOEXEC, 0);
     if (kept < 0) {
-        failWith(errno);
+        Fail(errno);
         return INVALID_HANDLE_VALUE;
     }
     return HandleForDescriptor(kept, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
 }
 
 // File systems without unnamed files refuse them in one of these ways.
-bool unnamedFilesUnsupported(int error) {
+bool UnnamedFilesUnsupported(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
 // Gives the unnamed file `fd` the name `path`. Kernels before 6.10 refuse to link a descriptor
 // itself for a user without the right to search every folder; its entry in /proc they allow.
-bool link(int fd, const std::string& path) {
+bool Link(int fd, const std::string& path) {
     if (syscalls().linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) {
         return true;
     }
     if (errno != ENOENT) {
-        return failWith(errno);
+        return Fail(errno);
     }
     const std::string entry = "/proc/self/fd/" + std::to_string(fd);
     return syscalls().linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) ==
                0 ||
-           failWith(errno);
+           Fail(errno);
 }
 
 // Where nothing has the target's name, the file is linked in under it at once; a link cannot
 // replace a file, so else it is linked in under a hidden name that is then moved over the target.
-bool nameUnnamed(int fd, const std::string& target, const std::string& prefix) {
-    if (link(fd, target)) {
+bool NameUnnamed(int fd, const std::string& target, const std::string& prefix) {
+    if (Link(fd, target)) {
         return true;
     }
     if (GetLastError() != EEXIST) {
         return false;
     }
-    return TryFreshNames(temporaryNamePrefix(folderOf(target), prefix),
+    return TryFreshNames(TemporaryNamePrefix(FolderOf(target), prefix),
                          [&](const std::string& hidden) {
-                             if (!link(fd, hidden)) {
+                             if (!Link(fd, hidden)) {
                                  return GetLastError() == EEXIST ? NameTry::Taken : NameTry::Failed;
                              }
                              if (MoveFileExA(hidden, target, MOVEFILE_REPLACE_EXISTING)) {
@@ -111,7 +111,7 @@ bool nameUnnamed(int fd, const std::string& target, const std::string& prefix) {
                              }
                              const int error = GetLastError();
                              ::unlink(hidden.c_str());
-                             failWith(error);
+                             Fail(error);
                              return NameTry::Failed;
                          });
 }
@@ -131,30 +131,30 @@ ReplacementFile::~ReplacementFile() {
 }
 
 bool ReplacementFile::Create(const std::string& targetPath) {
-    targetPath_ = resolveLink(targetPath);
+    targetPath_ = ResolveLink(targetPath);
     struct stat existing {};
     const bool exists = ::stat(targetPath_.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) {
-        return failWith(errno);
+        return Fail(errno);
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        return failWith(S_ISDIR(existing.st_mode) ? EISDIR : ENOTSUP);
+        return Fail(S_ISDIR(existing.st_mode) ? EISDIR : ENOTSUP);
     }
     // The rights that opening would use, not those of the user who started the process.
     if (exists && ::faccessat(AT_FDCWD, targetPath_.c_str(), W_OK, AT_EACCESS) != 0) {
-        return failWith(errno);
+        return Fail(errno);
     }
-    const std::string folder = folderOf(targetPath_);
-    RemoveAbandonedTemporaryFiles(folder, hiddenPrefix(temporaryPrefix_));
+    const std::string folder = FolderOf(targetPath_);
+    RemoveAbandonedTemporaryFiles(folder, HiddenPrefix(temporaryPrefix_));
     const int fd =
         syscalls().openat(AT_FDCWD, folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd >= 0) {
         handle_ = HandleForDescriptor(fd, GENERIC_READ | GENERIC_WRITE, 0);
-    } else if (!unnamedFilesUnsupported(errno)) {
-        return failWith(errno);
+    } else if (!UnnamedFilesUnsupported(errno)) {
+        return Fail(errno);
     } else {
         TryFreshNames(
-            temporaryNamePrefix(folder, temporaryPrefix_), [this](const std::string& candidate) {
+            TemporaryNamePrefix(folder, temporaryPrefix_), [this](const std::string& candidate) {
                 handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                       CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, INVALID_HANDLE_VALUE);
                 if (handle_ == INVALID_HANDLE_VALUE) {
@@ -162,7 +162,7 @@ bool ReplacementFile::Create(const std::string& targetPath) {
                     const int error = GetLastError();
                     return error == EEXIST || error == EBUSY ? NameTry::Taken : NameTry::Failed;
                 }
-                if (!stillNamed(candidate, handle_)) {
+                if (!StillNamed(candidate, handle_)) {
                     CloseHandle(handle_);
                     handle_ = INVALID_HANDLE_VALUE;
                     return NameTry::Taken;
@@ -174,22 +174,22 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     if (handle_ == INVALID_HANDLE_VALUE) {
         return false;
     }
-    held_ = holdOpen(handle_);
+    held_ = HoldOpen(handle_);
     if (held_ == INVALID_HANDLE_VALUE) {
         return false;
     }
     if (exists && ::fchmod(DescriptorOf(handle_), existing.st_mode & 07777) != 0) {
-        return failWith(errno);
+        return Fail(errno);
     }
     return true;
 }
 
 bool ReplacementFile::Commit() {
     if (handle_ != INVALID_HANDLE_VALUE || committed_ || held_ == INVALID_HANDLE_VALUE) {
-        return failWith(EBADF);
+        return Fail(EBADF);
     }
     if (temporaryPath_.empty()) {
-        if (!nameUnnamed(DescriptorOf(held_), targetPath_, temporaryPrefix_)) {
+        if (!NameUnnamed(DescriptorOf(held_), targetPath_, temporaryPrefix_)) {
             return false;
         }
     } else if (!MoveFileExA(temporaryPath_, targetPath_, MOVEFILE_REPLACE_EXISTING)) {

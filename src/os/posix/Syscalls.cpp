@@ -10,7 +10,7 @@ namespace os {
 namespace {
 
 // The library's openat takes its mode as a variable argument, which a pointer cannot hold.
-int openAt(int folder, const char* path, int flags, mode_t mode) {
+int OpenAt(int folder, const char* path, int flags, mode_t mode) {
     return ::openat(folder, path, flags, mode);
 }
 
@@ -18,7 +18,7 @@ constexpr Syscalls realSyscalls{.read = ::read,
                                 .write = ::write,
                                 .close = ::close,
                                 .chdir = ::chdir,
-                                .openat = openAt,
+                                .openat = OpenAt,
                                 .linkat = ::linkat,
                                 .renameat2 = ::renameat2,
                                 .mountTable = "/proc/self/mountinfo",

@@ -18,7 +18,7 @@ namespace os {
 namespace {
 
 // Writes everything or fails: short writes go on from where they stopped. Returns 0 or errno.
-int writeAll(int fd, const char* data, std::size_t count) {
+int WriteAll(int fd, const char* data, std::size_t count) {
     while (count > 0) {
         const ssize_t n = syscalls().write(fd, data, count);
         if (n < 0) {
@@ -36,7 +36,7 @@ int writeAll(int fd, const char* data, std::size_t count) {
     return 0;
 }
 
-void relax() {
+void Relax() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #elif defined(__aarch64__)
@@ -48,13 +48,13 @@ void relax() {
 // while falling asleep and being woken costs far more, on a virtual machine above all: so spin a
 // little first.
 template <typename Ready>
-void await(const std::atomic<unsigned>& count, Ready ready) {
+void Await(const std::atomic<unsigned>& count, Ready ready) {
     constexpr int spins = 2000;
     for (int spin = 0; spin < spins; ++spin) {
         if (ready(count.load(std::memory_order_acquire))) {
             return;
         }
-        relax();
+        Relax();
     }
     for (;;) {
         const unsigned seen = count.load(std::memory_order_acquire);
@@ -68,7 +68,7 @@ void await(const std::atomic<unsigned>& count, Ready ready) {
 // The ring takes whole pages of its own. Measured, a ring starting on a page the heap shared
 // with other objects made the join a third slower; on pages of its own it was as fast at any
 // offset within its first page.
-char* allocatePages(std::size_t size) {
+char* AllocatePages(std::size_t size) {
     const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     void* pages = std::aligned_alloc(pageSize, (size + pageSize - 1) / pageSize * pageSize);
     if (pages == nullptr) {
@@ -84,11 +84,11 @@ void WriteBehind::FreePages::operator()(char* pages) const {
 }
 
 WriteBehind::WriteBehind(int fd)
-    : fd_(fd), blocks_(allocatePages(BlockCount * std::size_t{FileBlockSize})) {}
+    : fd_(fd), blocks_(AllocatePages(BlockCount * std::size_t{FileBlockSize})) {}
 
 WriteBehind::~WriteBehind() {
     if (worker_.joinable()) {
-        await(written_, [this](unsigned written) { return written == handed_; });
+        Await(written_, [this](unsigned written) { return written == handed_; });
         handOver(0);
         worker_.join();
     }
@@ -113,14 +113,14 @@ int WriteBehind::Write(const char* data, std::size_t count) {
         }
         filled_ = 0;
         if (!worker_.joinable() && !startWorker()) {
-            if (const int error = writeAll(fd_, block(handed_), FileBlockSize)) {
+            if (const int error = WriteAll(fd_, block(handed_), FileBlockSize)) {
                 error_.store(error);
             }
             continue;
         }
         handOver(FileBlockSize);
         // The next block is free once the worker has written what it held before.
-        await(written_, [this](unsigned written) { return handed_ - written < BlockCount; });
+        Await(written_, [this](unsigned written) { return handed_ - written < BlockCount; });
     }
     return error_.load();
 }
@@ -132,11 +132,11 @@ int WriteBehind::Finish() {
         // A file that ends within its first block is written at once, without a thread.
         if (worker_.joinable()) {
             handOver(pending);
-        } else if (const int error = writeAll(fd_, block(handed_), pending)) {
+        } else if (const int error = WriteAll(fd_, block(handed_), pending)) {
             error_.store(error);
         }
     }
-    await(written_, [this](unsigned written) { return written == handed_; });
+    Await(written_, [this](unsigned written) { return written == handed_; });
     return error_.load();
 }
 
@@ -158,7 +158,7 @@ void WriteBehind::handOver(std::size_t size) {
 
 void WriteBehind::run() {
     for (unsigned done = 0;;) {
-        await(handedOver_, [done](unsigned handed) { return handed != done; });
+        Await(handedOver_, [done](unsigned handed) { return handed != done; });
         const unsigned handed = handedOver_.load(std::memory_order_acquire);
         // The blocks handed over that lie one after the other in the ring go in one write: a
         // large write costs the system far less per byte than several small ones.
@@ -177,7 +177,7 @@ void WriteBehind::run() {
         }
         // After a failure the blocks still handed over are dropped unwritten.
         if (error_.load() == 0) {
-            if (const int error = writeAll(fd_, block(done), bytes)) {
+            if (const int error = WriteAll(fd_, block(done), bytes)) {
                 error_.store(error);
             }
         }
