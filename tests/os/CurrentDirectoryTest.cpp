@@ -24,7 +24,7 @@ TEST(CurrentDirectory, FollowsChangesAndReportsFailures) {
     EXPECT_EQ(GetCurrentDirectoryA(), folder.path() + "/sub");
 
     ScopedSyscalls restore;
-    syscalls().chdir = [](const char*) {
+    SyscallsInForce().chdir = [](const char*) {
         errno = EACCES;
         return -1;
     };

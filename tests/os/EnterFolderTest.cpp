@@ -63,7 +63,7 @@ TEST(EnterFolder, GoesThroughTheSystemCallsInForce) {
     static int calls;
     calls = 0;
     // The first run of folders is entered, the second refused.
-    os::syscalls().chdir = [](const char* path) {
+    os::SyscallsInForce().chdir = [](const char* path) {
         if (++calls == 3) {
             errno = EACCES;
             return -1;
@@ -75,7 +75,7 @@ TEST(EnterFolder, GoesThroughTheSystemCallsInForce) {
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(os::GetCurrentDirectoryA(), folder.path() + "/start");
 
-    os::syscalls().chdir = [](const char*) {
+    os::SyscallsInForce().chdir = [](const char*) {
         errno = EIO;
         return -1;
     };

@@ -190,14 +190,14 @@ TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
     static int calls;
     calls = 0;
     // Every other call is interrupted; the rest move at most 1000 bytes.
-    syscalls().read = [](int fd, void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().read = [](int fd, void* buffer, size_t count) -> ssize_t {
         if (++calls % 2 == 0) {
             errno = EINTR;
             return -1;
         }
         return ::read(fd, buffer, std::min<size_t>(count, 1000));
     };
-    syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
         if (++calls % 2 == 0) {
             errno = EINTR;
             return -1;
@@ -221,7 +221,7 @@ TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
     ScopedSyscalls restore;
     static int calls;
     calls = 0;
-    syscalls().read = [](int fd, void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().read = [](int fd, void* buffer, size_t count) -> ssize_t {
         if (++calls == 2) {
             errno = EIO;
             return -1;
@@ -295,7 +295,7 @@ TEST(FileApi, AFullDiskReachesTheWriterThroughWriteOrClose) {
     CloseHandle(large);
 
     // A write that moves nothing counts as a full disk too, instead of looping for ever.
-    syscalls().write = [](int, const void*, size_t) -> ssize_t { return 0; };
+    SyscallsInForce().write = [](int, const void*, size_t) -> ssize_t { return 0; };
     const HANDLE zero = createForWriting("zero.bin");
     EXPECT_LT(writeUntilRefused(zero, data), data.size());
     EXPECT_EQ(GetLastError(), ENOSPC);
@@ -313,7 +313,7 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
     written = 0;
     onTheCallersThread = false;
     caller = std::this_thread::get_id();
-    syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
         onTheCallersThread = onTheCallersThread || std::this_thread::get_id() == caller;
         if (++writes == 3) {
             errno = EIO;
@@ -344,7 +344,7 @@ TEST(FileApi, BlocksReadyTogetherGoInOneWrite) {
     static std::vector<size_t> sizes;
     open = false;
     sizes.clear();
-    syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
         open.wait(false);
         sizes.push_back(count);  // one worker: its writes come one at a time
         return ::write(fd, buffer, count);
@@ -370,7 +370,7 @@ struct WriteGate {
 
     WriteGate() {
         open = false;
-        syscalls().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+        SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
             open.wait(false);
             return ::write(fd, buffer, count);
         };

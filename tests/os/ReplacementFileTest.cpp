@@ -79,7 +79,7 @@ class Replacement : public ::testing::TestWithParam<TemporaryKind> {
                 refusal = EINVAL;
                 break;
         }
-        syscalls().openat = [](int at, const char* path, int flags, mode_t mode) {
+        SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
             if ((flags & O_TMPFILE) == O_TMPFILE) {
                 errno = refusal;
                 return -1;
@@ -158,7 +158,7 @@ TEST_P(Replacement, ARefusedRenameLeavesTheTargetAndNothingElse) {
         ASSERT_TRUE(file.Create(path("out.mpg")));
         ASSERT_TRUE(write(file, "new"));
         ASSERT_TRUE(file.Close());
-        syscalls().renameat2 = [](int, const char*, int, const char*, unsigned) {
+        SyscallsInForce().renameat2 = [](int, const char*, int, const char*, unsigned) {
             errno = EPERM;
             return -1;
         };
@@ -315,7 +315,7 @@ TEST(ReplacementFile, AWriterWhoseNewFileACleanUpTookMeanwhileGoesOnUnderAnother
         removing = removed;
         cleanUp = -1;
         created = 0;
-        syscalls().openat = [](int at, const char* path, int flags, mode_t mode) {
+        SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
             if ((flags & O_TMPFILE) == O_TMPFILE) {
                 errno = EOPNOTSUPP;
                 return -1;
@@ -353,7 +353,8 @@ TEST(ReplacementFile, IsNamedThroughProcWhereLinkingTheDescriptorIsRefused) {
     TemporaryFolder folder;
     folder.writeFile("out.mpg", "earlier");
     ScopedSyscalls restore;
-    syscalls().linkat = [](int from, const char* fromPath, int to, const char* toPath, int flags) {
+    SyscallsInForce().linkat = [](int from, const char* fromPath, int to, const char* toPath,
+                                  int flags) {
         if (flags & AT_EMPTY_PATH) {
             errno = ENOENT;
             return -1;
@@ -458,7 +459,7 @@ TEST(ReplacementFile, AProcessKilledInMidWriteLeavesTheFolderAsItWas) {
 TEST(ReplacementFile, WithoutUnnamedFilesAKilledWritersTemporaryFileGoesWithTheNextWriter) {
     TemporaryFolder folder;
     ScopedSyscalls restore;
-    syscalls().openat = [](int at, const char* path, int flags, mode_t mode) {
+    SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
         if ((flags & O_TMPFILE) == O_TMPFILE) {
             errno = EOPNOTSUPP;
             return -1;

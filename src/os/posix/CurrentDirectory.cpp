@@ -24,7 +24,7 @@ std::string GetCurrentDirectoryA() {
 }
 
 bool SetCurrentDirectoryA(const std::string& path) {
-    if (path.empty() || syscalls().chdir(path.c_str()) != 0) {
+    if (path.empty() || SyscallsInForce().chdir(path.c_str()) != 0) {
         SetLastError(path.empty() ? ENOENT : errno);
         return false;
     }

@@ -76,7 +76,7 @@ HANDLE AddToTable(int fd) {
 ssize_t ReadRetrying(int fd, char* buffer, size_t count) {
     ssize_t n;
     do {
-        n = syscalls().read(fd, buffer, count);
+        n = SyscallsInForce().read(fd, buffer, count);
     } while (n < 0 && errno == EINTR);
     return n;
 }
@@ -179,8 +179,8 @@ HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
             return INVALID_HANDLE_VALUE;
         }
     }
-    UniqueDescriptor fd(syscalls().openat(AT_FDCWD, fileName.c_str(),
-                                          OpenFlags(desiredAccess, creationDisposition), 0666));
+    UniqueDescriptor fd(SyscallsInForce().openat(
+        AT_FDCWD, fileName.c_str(), OpenFlags(desiredAccess, creationDisposition), 0666));
     if (!fd.Valid()) {
         Fail(errno);
         return INVALID_HANDLE_VALUE;
@@ -274,7 +274,7 @@ bool CloseHandle(HANDLE handle) {
     const bool flushed = FinishWriting(*file);
     const int flushError = lastError;
     file->writeBehind.reset();  // its worker ends before the descriptor does
-    const bool closed = syscalls().close(file->fd) == 0 || errno == EINTR;
+    const bool closed = SyscallsInForce().close(file->fd) == 0 || errno == EINTR;
     const int closeError = errno;
     HandleTable()[handle].reset();
     if (!flushed) {
@@ -297,8 +297,8 @@ std::string GetFullPathNameA(const std::string& fileName) {
 bool MoveFileExA(const std::string& existingFileName, const std::string& newFileName,
                  std::uint32_t flags) {
     const unsigned renameFlags = (flags & MOVEFILE_REPLACE_EXISTING) ? 0 : RENAME_NOREPLACE;
-    if (syscalls().renameat2(AT_FDCWD, existingFileName.c_str(), AT_FDCWD, newFileName.c_str(),
-                             renameFlags) != 0) {
+    if (SyscallsInForce().renameat2(AT_FDCWD, existingFileName.c_str(), AT_FDCWD,
+                                    newFileName.c_str(), renameFlags) != 0) {
         return Fail(errno);
     }
     return true;

@@ -80,15 +80,15 @@ bool UnnamedFilesUnsupported(int error) {
 // Gives the unnamed file `fd` the name `path`. Kernels before 6.10 refuse to link a descriptor
 // itself for a user without the right to search every folder; its entry in /proc they allow.
 bool Link(int fd, const std::string& path) {
-    if (syscalls().linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) {
+    if (SyscallsInForce().linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) {
         return true;
     }
     if (errno != ENOENT) {
         return Fail(errno);
     }
     const std::string entry = "/proc/self/fd/" + std::to_string(fd);
-    return syscalls().linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) ==
-               0 ||
+    return SyscallsInForce().linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, path.c_str(),
+                                    AT_SYMLINK_FOLLOW) == 0 ||
            Fail(errno);
 }
 
@@ -147,7 +147,7 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     const std::string folder = FolderOf(targetPath_);
     RemoveAbandonedTemporaryFiles(folder, HiddenPrefix(temporaryPrefix_));
     const int fd =
-        syscalls().openat(AT_FDCWD, folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        SyscallsInForce().openat(AT_FDCWD, folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd >= 0) {
         handle_ = HandleForDescriptor(fd, GENERIC_READ | GENERIC_WRITE, 0);
     } else if (!UnnamedFilesUnsupported(errno)) {

@@ -26,15 +26,15 @@ constexpr Syscalls realSyscalls{.read = ::read,
 
 }  // namespace
 
-Syscalls& syscalls() {
+Syscalls& SyscallsInForce() {
     static Syscalls inForce = realSyscalls;
     return inForce;
 }
 
-ScopedSyscalls::ScopedSyscalls() : saved_(syscalls()) {}
+ScopedSyscalls::ScopedSyscalls() : saved_(SyscallsInForce()) {}
 
 ScopedSyscalls::~ScopedSyscalls() {
-    syscalls() = saved_;
+    SyscallsInForce() = saved_;
 }
 
 }  // namespace os

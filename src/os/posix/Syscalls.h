@@ -26,10 +26,10 @@ struct Syscalls {
 };
 
 /// The calls in force.
-Syscalls& syscalls();
+Syscalls& SyscallsInForce();
 
-/// Restores the real calls when it goes out of scope; tests change fields of syscalls() while
-/// one is alive.
+/// Restores the real calls when it goes out of scope; tests change fields of SyscallsInForce()
+/// while one is alive.
 class ScopedSyscalls {
   public:
     ScopedSyscalls();

@@ -252,7 +252,7 @@ std::vector<VolumeLabel> ReadVolumeLabels(const std::string& folder) {
 }
 
 std::string ReadMountTable() {
-    const UniqueDescriptor fd(::open(syscalls().mountTable, O_RDONLY | O_CLOEXEC));
+    const UniqueDescriptor fd(::open(SyscallsInForce().mountTable, O_RDONLY | O_CLOEXEC));
     if (!fd.Valid()) {
         return {};
     }
@@ -271,7 +271,7 @@ std::string ReadMountTable() {
 
 std::vector<Volume> ListVolumes() {
     std::vector<Volume> volumes =
-        VolumesFromMountInfo(ReadMountTable(), ReadVolumeLabels(syscalls().labelFolder));
+        VolumesFromMountInfo(ReadMountTable(), ReadVolumeLabels(SyscallsInForce().labelFolder));
     // A file mounted over a file (as containers do for /etc/hosts) is no volume to browse.
     std::erase_if(volumes, [](const Volume& volume) {
         struct stat root {};

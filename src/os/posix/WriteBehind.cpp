@@ -20,7 +20,7 @@ namespace {
 // Writes everything or fails: short writes go on from where they stopped. Returns 0 or errno.
 int WriteAll(int fd, const char* data, std::size_t count) {
     while (count > 0) {
-        const ssize_t n = syscalls().write(fd, data, count);
+        const ssize_t n = SyscallsInForce().write(fd, data, count);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -89,12 +89,12 @@ WriteBehind::WriteBehind(int fd)
 WriteBehind::~WriteBehind() {
     if (worker_.joinable()) {
         Await(written_, [this](unsigned written) { return written == handed_; });
-        handOver(0);
+        HandOver(0);
         worker_.join();
     }
 }
 
-char* WriteBehind::block(unsigned count) const {
+char* WriteBehind::Block(unsigned count) const {
     return blocks_.get() + std::size_t{count % BlockCount} * FileBlockSize;
 }
 
@@ -104,7 +104,7 @@ int WriteBehind::Write(const char* data, std::size_t count) {
             return error;
         }
         const std::size_t piece = std::min(count, FileBlockSize - filled_);
-        std::memcpy(block(handed_) + filled_, data, piece);
+        std::memcpy(Block(handed_) + filled_, data, piece);
         filled_ += piece;
         data += piece;
         count -= piece;
@@ -112,13 +112,13 @@ int WriteBehind::Write(const char* data, std::size_t count) {
             continue;
         }
         filled_ = 0;
-        if (!worker_.joinable() && !startWorker()) {
-            if (const int error = WriteAll(fd_, block(handed_), FileBlockSize)) {
+        if (!worker_.joinable() && !StartWorker()) {
+            if (const int error = WriteAll(fd_, Block(handed_), FileBlockSize)) {
                 error_.store(error);
             }
             continue;
         }
-        handOver(FileBlockSize);
+        HandOver(FileBlockSize);
         // The next block is free once the worker has written what it held before.
         Await(written_, [this](unsigned written) { return handed_ - written < BlockCount; });
     }
@@ -131,8 +131,8 @@ int WriteBehind::Finish() {
     if (pending > 0 && error_.load() == 0) {
         // A file that ends within its first block is written at once, without a thread.
         if (worker_.joinable()) {
-            handOver(pending);
-        } else if (const int error = WriteAll(fd_, block(handed_), pending)) {
+            HandOver(pending);
+        } else if (const int error = WriteAll(fd_, Block(handed_), pending)) {
             error_.store(error);
         }
     }
@@ -140,9 +140,9 @@ int WriteBehind::Finish() {
     return error_.load();
 }
 
-bool WriteBehind::startWorker() {
+bool WriteBehind::StartWorker() {
     try {
-        worker_ = std::thread(&WriteBehind::run, this);
+        worker_ = std::thread(&WriteBehind::Run, this);
         ::pthread_setname_np(worker_.native_handle(), "write-behind");  // as profilers show it
         return true;
     } catch (const std::system_error&) {
@@ -150,13 +150,13 @@ bool WriteBehind::startWorker() {
     }
 }
 
-void WriteBehind::handOver(std::size_t size) {
+void WriteBehind::HandOver(std::size_t size) {
     sizes_[handed_ % BlockCount] = size;
     handedOver_.store(++handed_, std::memory_order_release);
     handedOver_.notify_one();
 }
 
-void WriteBehind::run() {
+void WriteBehind::Run() {
     for (unsigned done = 0;;) {
         Await(handedOver_, [done](unsigned handed) { return handed != done; });
         const unsigned handed = handedOver_.load(std::memory_order_acquire);
@@ -177,7 +177,7 @@ void WriteBehind::run() {
         }
         // After a failure the blocks still handed over are dropped unwritten.
         if (error_.load() == 0) {
-            if (const int error = WriteAll(fd_, block(done), bytes)) {
+            if (const int error = WriteAll(fd_, Block(done), bytes)) {
                 error_.store(error);
             }
         }

@@ -34,10 +34,10 @@ class WriteBehind {
     int Finish();
 
   private:
-    char* block(unsigned count) const;
-    bool startWorker();
-    void handOver(std::size_t size);
-    void run();
+    char* Block(unsigned count) const;
+    bool StartWorker();
+    void HandOver(std::size_t size);
+    void Run();
 
     struct FreePages {
         void operator()(char* pages) const;

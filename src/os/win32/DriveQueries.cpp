@@ -47,15 +47,15 @@ bool NetworkName(const std::wstring& drive, std::wstring& name) {
 
 }  // namespace
 
-DriveQueries& driveQueries() {
+DriveQueries& DriveQueriesInForce() {
     static DriveQueries queries{LogicalDrives, DriveType, VolumeLabel, NetworkName};
     return queries;
 }
 
-ScopedDriveQueries::ScopedDriveQueries() : saved_(driveQueries()) {}
+ScopedDriveQueries::ScopedDriveQueries() : saved_(DriveQueriesInForce()) {}
 
 ScopedDriveQueries::~ScopedDriveQueries() {
-    driveQueries() = saved_;
+    DriveQueriesInForce() = saved_;
 }
 
 }  // namespace os::win32

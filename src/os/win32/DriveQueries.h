@@ -20,7 +20,7 @@ struct DriveQueries {
 };
 
 /// The queries in force.
-DriveQueries& driveQueries();
+DriveQueries& DriveQueriesInForce();
 
 /// Restores the system's queries when it goes out of scope.
 class ScopedDriveQueries {

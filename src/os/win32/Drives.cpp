@@ -34,7 +34,7 @@ int LetterOf(const std::string& root) {
 // wait for its medium. A network drive's name is what it is connected to, known without asking
 // the server.
 std::string NameOf(int letter, unsigned kind) {
-    const win32::DriveQueries& queries = win32::driveQueries();
+    const win32::DriveQueries& queries = win32::DriveQueriesInForce();
     std::wstring name;
     switch (kind) {
         case DRIVE_FIXED:
@@ -64,7 +64,7 @@ bool IsListed(unsigned kind) {
 
 std::vector<Drive> ListDrives() {
     win32::QuietDriveErrors quiet;
-    const win32::DriveQueries& queries = win32::driveQueries();
+    const win32::DriveQueries& queries = win32::DriveQueriesInForce();
     const unsigned long inUse = queries.logicalDrives();
     std::vector<Drive> drives;
     for (int letter = 0; letter < letters; ++letter) {
@@ -109,7 +109,7 @@ std::string DriveOf(const std::string& path) {
 
 bool IsDriveReady(const std::string& root) {
     win32::QuietDriveErrors quiet;
-    const win32::DriveQueries& queries = win32::driveQueries();
+    const win32::DriveQueries& queries = win32::DriveQueriesInForce();
     const int letter = LetterOf(root);
     const bool isShare = letter < 0 && root.starts_with("\\\\") && DriveOf(root) == root;
     if (!isShare && (letter < 0 || (queries.logicalDrives() & (1ul << letter)) == 0)) {

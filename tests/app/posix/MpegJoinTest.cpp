@@ -57,7 +57,7 @@ TEST_F(MainWindow, ShortReadsDoNotEndAnEntry) {
     addFile("b.mpg");
     typeDestination("out");
     os::ScopedSyscalls restore;
-    os::syscalls().read = [](int fd, void* buffer, size_t count) {
+    os::SyscallsInForce().read = [](int fd, void* buffer, size_t count) {
         return ::read(fd, buffer, std::min<size_t>(count, 1000));
     };
     const ModalBoxSeen seen = join();
@@ -77,7 +77,7 @@ TEST_F(MainWindow, TheFullBarIsOnTheScreenBeforeTheFirstInputIsOpened) {
     recorder = &bar;
     paintedWhenOpened.clear();
     os::ScopedSyscalls restore;
-    os::syscalls().openat = [](int folder, const char* path, int flags, mode_t mode) {
+    os::SyscallsInForce().openat = [](int folder, const char* path, int flags, mode_t mode) {
         if (std::string(path) == "a.mpg") {
             paintedWhenOpened = recorder->painted;
         }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](auto&) {
                             static int reads;
                             reads = 0;
-                            os::syscalls().read = [](int fd, void* b, size_t n) -> ssize_t {
+                            os::SyscallsInForce().read = [](int fd, void* b, size_t n) -> ssize_t {
                                 if (++reads == 2) {
                                     errno = EIO;
                                     return -1;
@@ -149,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "out",
                         {"a.mpg"},
                         [](auto&) {
-                            os::syscalls().renameat2 = [](int, const char*, int, const char*,
-                                                          unsigned) {
+                            os::SyscallsInForce().renameat2 = [](int, const char*, int, const char*,
+                                                                 unsigned) {
                                 errno = EPERM;
                                 return -1;
                             };

@@ -289,8 +289,8 @@ TEST(ListVolumes, LooksOnlyAtMountPointsOfDisksTheKernelServes) {
     os::ScopedSyscalls restore;
     const std::string table = at + "/mountinfo";
     const std::string labels = at + "/labels";
-    os::syscalls().mountTable = table.c_str();
-    os::syscalls().labelFolder = labels.c_str();
+    os::SyscallsInForce().mountTable = table.c_str();
+    os::SyscallsInForce().labelFolder = labels.c_str();
     std::map<std::string, Volume> listed;
     for (Volume& volume : os::ListVolumes()) {
         listed[volume.mountPoint] = volume;
@@ -305,7 +305,7 @@ TEST(ListVolumes, LooksOnlyAtMountPointsOfDisksTheKernelServes) {
 
 TEST(ListVolumes, AMountTableThatCannotBeReadGivesTheRootAlone) {
     os::ScopedSyscalls restore;
-    os::syscalls().mountTable = "/nonexistent/mountinfo";
+    os::SyscallsInForce().mountTable = "/nonexistent/mountinfo";
     EXPECT_EQ(os::ReadMountTable(), "");
     const Volumes volumes = os::ListVolumes();
     ASSERT_EQ(volumes.size(), 1u);

@@ -9,7 +9,7 @@
 #include "os/win32/DriveQueries.h"
 
 using os::Drive;
-using os::win32::driveQueries;
+using os::win32::DriveQueriesInForce;
 using os::win32::ScopedDriveQueries;
 using win32_testing::TestFolder;
 
@@ -37,18 +37,18 @@ void UseFakeDrives(std::map<wchar_t, FakeDrive> drives) {
     askedForLabel.clear();
     askedForNetworkName.clear();
     everAskedLoudly = false;
-    driveQueries().logicalDrives = [] {
+    DriveQueriesInForce().logicalDrives = [] {
         unsigned long inUse = 0;
         for (const auto& [letter, drive] : fakeDrives) {
             inUse |= 1ul << (letter - L'A');
         }
         return inUse;
     };
-    driveQueries().driveType = [](const std::wstring& root) {
+    DriveQueriesInForce().driveType = [](const std::wstring& root) {
         NoteErrorMode();
         return fakeDrives.at(root[0]).kind;
     };
-    driveQueries().volumeLabel = [](const std::wstring& root, std::wstring& label) {
+    DriveQueriesInForce().volumeLabel = [](const std::wstring& root, std::wstring& label) {
         NoteErrorMode();
         askedForLabel.insert(root[0]);
         const FakeDrive& drive = fakeDrives.at(root[0]);
@@ -59,7 +59,7 @@ void UseFakeDrives(std::map<wchar_t, FakeDrive> drives) {
         label = drive.label;
         return true;
     };
-    driveQueries().networkName = [](const std::wstring& drive, std::wstring& name) {
+    DriveQueriesInForce().networkName = [](const std::wstring& drive, std::wstring& name) {
         NoteErrorMode();
         askedForNetworkName.insert(drive[0]);
         name = fakeDrives.at(drive[0]).networkName;

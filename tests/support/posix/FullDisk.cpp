@@ -21,7 +21,7 @@ std::atomic<int> refused;
 void fillTheDiskAfter(std::size_t room) {
     roomLeft = room;
     refused = 0;
-    os::syscalls().write = [](int fd, const void* buffer, std::size_t count) -> ssize_t {
+    os::SyscallsInForce().write = [](int fd, const void* buffer, std::size_t count) -> ssize_t {
         const std::size_t room = roomLeft;
         if (room == 0) {
             ++refused;

@@ -17,7 +17,7 @@ int refusedError = 0;
 RefusedFolder::RefusedFolder(const std::string& path, int error) {
     refusedPath = path;
     refusedError = error;
-    os::syscalls().chdir = [](const char* folder) {
+    os::SyscallsInForce().chdir = [](const char* folder) {
         if (refusedPath == folder) {
             errno = refusedError;
             return -1;

@@ -30,8 +30,8 @@ TestVolumes::TestVolumes(const std::string& folder)
     : table_(folder + "/.mountinfo"), labels_(folder + "/.labels"), real_(os::ReadMountTable()) {
     std::filesystem::create_directories(labels_);
     write();
-    os::syscalls().mountTable = table_.c_str();
-    os::syscalls().labelFolder = labels_.c_str();
+    os::SyscallsInForce().mountTable = table_.c_str();
+    os::SyscallsInForce().labelFolder = labels_.c_str();
 }
 
 void TestVolumes::mount(const std::string& mountPoint, const std::string& label,
