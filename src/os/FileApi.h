@@ -1,23 +1,26 @@
 #pragma once
 
-// File operations with the access, sharing and creation rules the join relies on, on POSIX.
-// Names and flags follow the desktop file API the program was designed against, so that the
-// program's code maps one to one onto it. Every call that fails sets GetLastError() to the errno.
+// File operations with the access, sharing and creation rules the join relies on. Names and flags
+// follow the desktop file API the program was designed against, so that the program's code maps
+// one to one onto it. Every call that fails reports it by its result and sets the last error
+// (LastError.h) to the system's reason.
 //
-// Sharing is enforced with flock() locks, which conflict between open file descriptions even
-// within one process: a handle opened without sharing takes an exclusive lock, one opened for
-// reading with read sharing a shared lock. Other programs see the locks only if they take them.
+// Sharing holds between handles, those of one process included: while a handle opened without
+// sharing is open, every other open of the file fails; one opened for reading with read sharing
+// lets others open the file for reading only.
 //
-// Handles read ahead and write behind in blocks of a fixed size, as an operating system's cache
-// would, possibly on a thread of their own while the caller goes on. A failed write-behind is
-// reported by a later WriteFile or by CloseHandle, and nothing more is written after it.
+// Handles may read ahead and write behind in blocks of a fixed size, as an operating system's
+// cache does, and may write on a thread of their own while the caller goes on. A failed write
+// behind is reported by a later WriteFile or by CloseHandle, and nothing more is written after it.
 
 #include <cstdint>
 #include <string>
 
+#include "os/LastError.h"
+
 namespace os {
 
-// A descriptor's number on POSIX, the system's own handle on Windows.
+// An entry of the layer's table of open files on POSIX, the system's own handle on Windows.
 using HANDLE = std::intptr_t;
 inline constexpr HANDLE INVALID_HANDLE_VALUE = -1;
 
@@ -69,12 +72,5 @@ bool MoveFileExA(const std::string& existingFileName, const std::string& newFile
 
 /// Removes a file.
 bool DeleteFileA(const std::string& fileName);
-
-/// The errno value of this thread's last failed call.
-int GetLastError();
-void SetLastError(int code);
-
-/// The system's text for an error code, as strerror gives it.
-std::string SystemErrorText(int code);
 
 }  // namespace os

@@ -1,7 +1,7 @@
 #include "toolkit/Exception.h"
 
 #include "os/ErrorCodes.h"
-#include "os/FileApi.h"
+#include "os/LastError.h"
 
 namespace toolkit {
 

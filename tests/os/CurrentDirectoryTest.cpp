@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "os/FileApi.h"
+#include "os/LastError.h"
 #include "os/posix/Syscalls.h"
 #include "support/TemporaryFolder.h"
 #include "support/posix/NestedFolders.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "os/FileApi.h"
+#include "os/LastError.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;

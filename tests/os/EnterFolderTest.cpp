@@ -7,7 +7,7 @@
 
 #include "os/CurrentDirectory.h"
 #include "os/EnterFolder.h"
-#include "os/FileApi.h"
+#include "os/LastError.h"
 #include "os/posix/Syscalls.h"
 #include "support/Folders.h"
 #include "support/TemporaryFolder.h"

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "os/FileApi.h"
+#include "os/LastError.h"
 #include "os/posix/Syscalls.h"
 
 namespace os {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "os/FileApi.h"
+#include "os/LastError.h"
 #include "os/posix/UniqueDescriptor.h"
 
 namespace os {

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "os/FileApi.h"
+#include "os/LastError.h"
 #include "os/posix/Volumes.h"
 
 namespace os {

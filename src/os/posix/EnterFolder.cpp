@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "os/CurrentDirectory.h"
-#include "os/FileApi.h"
+#include "os/LastError.h"
 #include "os/posix/UniqueDescriptor.h"
 
 namespace os {

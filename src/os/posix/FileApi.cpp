@@ -1,5 +1,10 @@
 #include "os/FileApi.h"
 
+// On POSIX, sharing is enforced with flock() locks, which conflict between open file descriptions
+// even within one process: a handle opened without sharing takes an exclusive lock, one opened for
+// reading with read sharing a shared lock. Other programs see the locks only if they take them.
+// The last error is the errno of the failed call.
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,10 +27,8 @@ namespace os {
 
 namespace {
 
-thread_local int lastError = 0;
-
 bool Fail(int code) {
-    lastError = code;
+    SetLastError(code);
     return false;
 }
 
@@ -54,7 +57,7 @@ std::vector<std::unique_ptr<OpenFile>>& HandleTable() {
 OpenFile* LookUp(HANDLE handle) {
     auto& table = HandleTable();
     if (handle < 0 || static_cast<size_t>(handle) >= table.size() || !table[handle]) {
-        lastError = EBADF;
+        SetLastError(EBADF);
         return nullptr;
     }
     return table[handle].get();
@@ -272,7 +275,7 @@ bool CloseHandle(HANDLE handle) {
         return false;
     }
     const bool flushed = FinishWriting(*file);
-    const int flushError = lastError;
+    const int flushError = GetLastError();
     file->writeBehind.reset();  // its worker ends before the descriptor does
     const bool closed = SyscallsInForce().close(file->fd) == 0 || errno == EINTR;
     const int closeError = errno;
@@ -306,19 +309,6 @@ bool MoveFileExA(const std::string& existingFileName, const std::string& newFile
 
 bool DeleteFileA(const std::string& fileName) {
     return ::unlink(fileName.c_str()) == 0 || Fail(errno);
-}
-
-int GetLastError() {
-    return lastError;
-}
-
-void SetLastError(int code) {
-    lastError = code;
-}
-
-std::string SystemErrorText(int code) {
-    char text[256];
-    return ::strerror_r(code, text, sizeof text);
 }
 
 }  // namespace os

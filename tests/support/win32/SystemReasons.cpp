@@ -1,6 +1,6 @@
 #include "support/SystemReasons.h"
 
-#include "os/FileApi.h"
+#include "os/LastError.h"
 
 // After the headers whose names its macros would replace.
 #include <windows.h>

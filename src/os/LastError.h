@@ -1,0 +1,18 @@
+#pragma once
+
+// The os layer's error channel: every operation of the layer that fails sets this thread's last
+// error to the system's code for why, errno on POSIX and the system's error code on Windows, and
+// reports the failure by its result alone.
+
+#include <string>
+
+namespace os {
+
+/// The code of this thread's last failure in the layer.
+int GetLastError();
+void SetLastError(int code);
+
+/// The system's text for an error code, as the system words it, without a line break.
+std::string SystemErrorText(int code);
+
+}  // namespace os

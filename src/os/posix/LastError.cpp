@@ -1,0 +1,26 @@
+#include "os/LastError.h"
+
+#include <cstring>
+
+namespace os {
+
+namespace {
+
+thread_local int lastError = 0;
+
+}  // namespace
+
+int GetLastError() {
+    return lastError;
+}
+
+void SetLastError(int code) {
+    lastError = code;
+}
+
+std::string SystemErrorText(int code) {
+    char text[256];
+    return ::strerror_r(code, text, sizeof text);
+}
+
+}  // namespace os
