@@ -8,6 +8,7 @@
 #include "os/TemporaryNames.h"
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
+#include "os/win32/UniqueHandle.h"
 #include "os/win32/WideText.h"
 
 namespace os {
@@ -25,19 +26,19 @@ bool MayBeOurs(DWORD attributes) {
 // closes a process's handles however it ends, so opening it without sharing succeeds only once
 // no one holds it; on a network share the server keeps the sharing of every client's opens.
 void RemoveIfAbandoned(const std::wstring& path) {
-    const ::HANDLE file = ::CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    const win32::UniqueHandle file(::CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0,
+                                                 nullptr, OPEN_EXISTING,
+                                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.Valid()) {
         return;  // held by its writer, or gone
     }
     BY_HANDLE_FILE_INFORMATION opened{};
-    if (::GetFileInformationByHandle(file, &opened) && MayBeOurs(opened.dwFileAttributes) &&
+    if (::GetFileInformationByHandle(file.Get(), &opened) && MayBeOurs(opened.dwFileAttributes) &&
         opened.nNumberOfLinks == 1) {
         FILE_DISPOSITION_INFO remove{};
         remove.DeleteFile = TRUE;
-        ::SetFileInformationByHandle(file, FileDispositionInfo, &remove, sizeof remove);
+        ::SetFileInformationByHandle(file.Get(), FileDispositionInfo, &remove, sizeof remove);
     }
-    ::CloseHandle(file);
 }
 
 }  // namespace
@@ -53,9 +54,9 @@ void RemoveAbandonedTemporaryFiles(const std::string& folder, const std::string&
     }
     const std::wstring pattern = path + win32::WideFromUtf8(namePrefix) + L"*";
     WIN32_FIND_DATAW found;
-    const ::HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
-                                               FindExSearchNameMatch, nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE) {
+    win32::UniqueSearch search(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                                  FindExSearchNameMatch, nullptr, 0));
+    if (!search.Valid()) {
         return;
     }
     // The names first, so that nothing is removed from the folder while it is being read.
@@ -65,8 +66,8 @@ void RemoveAbandonedTemporaryFiles(const std::string& folder, const std::string&
             IsTemporaryName(win32::Utf8FromWide(found.cFileName), namePrefix)) {
             candidates.push_back(path + found.cFileName);
         }
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
+    } while (::FindNextFileW(search.Get(), &found));
+    search.Reset();
     for (const std::wstring& candidate : candidates) {
         RemoveIfAbandoned(candidate);
     }

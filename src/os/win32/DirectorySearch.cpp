@@ -4,6 +4,7 @@
 
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
+#include "os/win32/UniqueHandle.h"
 #include "os/win32/WideText.h"
 
 namespace os {
@@ -41,10 +42,10 @@ bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entri
     }
     const std::wstring pattern = path + (path.ends_with(L'\\') ? L"*" : L"\\*");
     WIN32_FIND_DATAW found;
-    const ::HANDLE search =
-        ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
-                           FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE) {
+    win32::UniqueSearch search(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                                  FindExSearchNameMatch, nullptr,
+                                                  FIND_FIRST_EX_LARGE_FETCH));
+    if (!search.Valid()) {
         // A drive's empty root has not even "." and "..": nothing found there is no failure.
         const DWORD reason = ::GetLastError();
         if (reason == ERROR_FILE_NOT_FOUND && IsFolder(path)) {
@@ -57,9 +58,9 @@ bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entri
         if (!IsDotOrDotDot(found.cFileName)) {
             entries.push_back(EntryOf(found));
         }
-    } while (::FindNextFileW(search, &found));
+    } while (::FindNextFileW(search.Get(), &found));
     const DWORD reason = ::GetLastError();
-    ::FindClose(search);
+    search.Reset();
     if (reason != ERROR_NO_MORE_FILES) {
         entries.clear();
         ::SetLastError(reason);

@@ -4,6 +4,7 @@
 
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
+#include "os/win32/UniqueHandle.h"
 
 namespace os {
 
@@ -16,15 +17,10 @@ bool IdentityOf(const std::string& name, BY_HANDLE_FILE_INFORMATION& information
     if (path.empty() || win32::IsDevicePath(path)) {
         return false;
     }
-    const ::HANDLE file = ::CreateFileW(
+    const win32::UniqueHandle file(::CreateFileW(
         path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    const bool known = ::GetFileInformationByHandle(file, &information) != 0;
-    ::CloseHandle(file);
-    return known;
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return file.Valid() && ::GetFileInformationByHandle(file.Get(), &information) != 0;
 }
 
 }  // namespace

@@ -2,11 +2,21 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string_view>
 
 #include "os/win32/WideText.h"
 
 namespace os {
+
+namespace {
+
+// The system allocates its message texts for the caller, to be freed so.
+struct FreeLocal {
+    void operator()(wchar_t* text) const { ::LocalFree(text); }
+};
+
+}  // namespace
 
 int GetLastError() {
     return static_cast<int>(::GetLastError());
@@ -17,22 +27,21 @@ void SetLastError(int code) {
 }
 
 std::string SystemErrorText(int code) {
-    wchar_t* text = nullptr;
+    wchar_t* allocated = nullptr;
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0 || text == nullptr) {
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&allocated), 0, nullptr);
+    const std::unique_ptr<wchar_t, FreeLocal> text(allocated);
+    if (length == 0 || !text) {
         return "Unknown error " + std::to_string(code);
     }
-    std::wstring_view message(text, length);
+    std::wstring_view message(text.get(), length);
     // The system's texts end in a line break, which a message built around them must not keep.
     while (!message.empty() &&
            (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ')) {
         message.remove_suffix(1);
     }
-    std::string result = win32::Utf8FromWide(message);
-    ::LocalFree(text);
-    return result;
+    return win32::Utf8FromWide(message);
 }
 
 }  // namespace os

@@ -17,14 +17,8 @@ constexpr os::HANDLE noHandle = os::INVALID_HANDLE_VALUE;
 
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
+#include "os/win32/UniqueHandle.h"
 #include "os/win32/WideText.h"
-
-namespace {
-
-// Inside namespace os, HANDLE is the program's and the system's macro expands to -1 of it.
-const ::HANDLE noSystemHandle = INVALID_HANDLE_VALUE;
-
-}  // namespace
 
 namespace os {
 
@@ -36,21 +30,20 @@ std::wstring ResolveLink(const std::wstring& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         return path;
     }
-    const ::HANDLE file = ::CreateFileW(
+    const win32::UniqueHandle file(::CreateFileW(
         path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == noSystemHandle) {
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.Valid()) {
         return path;
     }
     std::wstring target(MAX_PATH, L'\0');
-    DWORD length =
-        ::GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()), 0);
+    DWORD length = ::GetFinalPathNameByHandleW(file.Get(), target.data(),
+                                               static_cast<DWORD>(target.size()), 0);
     if (length >= target.size()) {
         target.resize(length + 1);
-        length =
-            ::GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()), 0);
+        length = ::GetFinalPathNameByHandleW(file.Get(), target.data(),
+                                             static_cast<DWORD>(target.size()), 0);
     }
-    ::CloseHandle(file);
     if (length == 0 || length >= target.size()) {
         return path;
     }
@@ -66,14 +59,11 @@ std::wstring FolderOf(const std::wstring& path) {
 // The one sure sign that a file can be replaced: it can be opened to be deleted. That fails
 // while another program has it open without allowing it, or when it is read-only.
 bool CanBeReplaced(const std::wstring& path) {
-    const ::HANDLE file =
-        ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == noSystemHandle) {
-        return false;
-    }
-    ::CloseHandle(file);
-    return true;
+    return win32::UniqueHandle(::CreateFileW(path.c_str(), DELETE,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                             nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                             nullptr))
+        .Valid();
 }
 
 ::HANDLE SystemHandle(HANDLE handle) {

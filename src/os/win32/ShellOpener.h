@@ -13,6 +13,6 @@ using ShellOpener = int (*)(void* ownerWindow, const std::wstring& operation,
                             const std::wstring& directory, int showCommand);
 
 /// The opener in force: the shell's own unless a test put another in its place.
-ShellOpener& shellOpener();
+ShellOpener& ShellOpenerInForce();
 
 }  // namespace os::win32

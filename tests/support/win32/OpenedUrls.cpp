@@ -19,12 +19,12 @@ int Record(void*, const std::wstring&, const std::wstring& file, const std::wstr
 
 OpenedUrls::OpenedUrls() {
     recorder = this;
-    systemOpener = os::win32::shellOpener();
-    os::win32::shellOpener() = Record;
+    systemOpener = os::win32::ShellOpenerInForce();
+    os::win32::ShellOpenerInForce() = Record;
 }
 
 OpenedUrls::~OpenedUrls() {
-    os::win32::shellOpener() = systemOpener;
+    os::win32::ShellOpenerInForce() = systemOpener;
     recorder = nullptr;
 }
 

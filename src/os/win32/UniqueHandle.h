@@ -1,0 +1,51 @@
+#pragma once
+
+// Owners of the system handles the layer opens for itself, closed on every path out of the code
+// that opened them. Handles given to the program are closed by CloseHandle.
+
+#include <windows.h>
+
+#include <utility>
+
+namespace os::win32 {
+
+/// Owns a handle that `Close` closes; INVALID_HANDLE_VALUE for none.
+template <BOOL(WINAPI* Close)(::HANDLE)>
+class UniqueHandleOf {
+  public:
+    // The system's INVALID_HANDLE_VALUE, spelt out: within namespace os its macro would take the
+    // program's HANDLE.
+    static ::HANDLE None() { return reinterpret_cast<::HANDLE>(static_cast<::LONG_PTR>(-1)); }
+
+    explicit UniqueHandleOf(::HANDLE handle = None()) : handle_(handle) {}
+    ~UniqueHandleOf() { Reset(); }
+    UniqueHandleOf(UniqueHandleOf&& other) noexcept : handle_(other.Release()) {}
+    UniqueHandleOf& operator=(UniqueHandleOf&& other) noexcept {
+        Reset(other.Release());
+        return *this;
+    }
+
+    ::HANDLE Get() const { return handle_; }
+    bool Valid() const { return handle_ != None() && handle_ != nullptr; }
+
+    /// Gives the handle up without closing it.
+    ::HANDLE Release() { return std::exchange(handle_, None()); }
+
+    /// Closes what it holds; a caller that reports the last error takes it first.
+    void Reset(::HANDLE handle = None()) {
+        if (Valid()) {
+            Close(handle_);
+        }
+        handle_ = handle;
+    }
+
+  private:
+    ::HANDLE handle_;
+};
+
+/// An open file, folder or process.
+using UniqueHandle = UniqueHandleOf<::CloseHandle>;
+/// A search of a folder.
+using UniqueSearch = UniqueHandleOf<::FindClose>;
+
+}  // namespace os::win32
