@@ -1,7 +1,5 @@
 #include "os/AbandonedTemporaryFiles.h"
 
-#include <windows.h>
-
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "os/win32/SystemPath.h"
 #include "os/win32/UniqueHandle.h"
 #include "os/win32/WideText.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 

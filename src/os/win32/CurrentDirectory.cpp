@@ -1,9 +1,8 @@
 #include "os/CurrentDirectory.h"
 
-#include <windows.h>
-
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 

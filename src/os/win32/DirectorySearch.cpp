@@ -1,11 +1,10 @@
 #include "os/DirectorySearch.h"
 
-#include <windows.h>
-
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
 #include "os/win32/UniqueHandle.h"
 #include "os/win32/WideText.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 

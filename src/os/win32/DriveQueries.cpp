@@ -1,6 +1,6 @@
 #include "os/win32/DriveQueries.h"
+#include "os/win32/WindowsHeaders.h"
 
-#include <windows.h>
 // The network header needs <windows.h> before it.
 #include <winnetwk.h>
 

@@ -1,13 +1,12 @@
 #include "os/Drives.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 #include "os/win32/DriveQueries.h"
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
 #include "os/win32/WideText.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 

@@ -1,10 +1,9 @@
 #include "os/FileIdentity.h"
 
-#include <windows.h>
-
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
 #include "os/win32/UniqueHandle.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 

@@ -1,11 +1,10 @@
 #include "os/LastError.h"
 
-#include <windows.h>
-
 #include <memory>
 #include <string_view>
 
 #include "os/win32/WideText.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 

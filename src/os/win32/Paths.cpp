@@ -1,10 +1,9 @@
 #include "os/Paths.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 #include "os/win32/WideText.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 

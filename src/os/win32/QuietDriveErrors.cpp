@@ -1,6 +1,5 @@
 #include "os/win32/QuietDriveErrors.h"
-
-#include <windows.h>
+#include "os/win32/WindowsHeaders.h"
 
 namespace os::win32 {
 

@@ -6,23 +6,17 @@
 
 #include "os/AbandonedTemporaryFiles.h"
 #include "os/TemporaryNames.h"
-
-namespace {
-
-constexpr os::HANDLE noHandle = os::INVALID_HANDLE_VALUE;
-
-}  // namespace
-
-#include <windows.h>
-
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
 #include "os/win32/UniqueHandle.h"
 #include "os/win32/WideText.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 
 namespace {
+
+using win32::program::noHandle;
 
 // A link at the target is followed, so that the file it leads to is what gets replaced.
 std::wstring ResolveLink(const std::wstring& path) {

@@ -1,22 +1,9 @@
 #include "os/ShellExecute.h"
 
 #include "os/FileApi.h"
-
-namespace {
-
-constexpr int programShow = os::SW_SHOW;
-
-}  // namespace
-
-#include <windows.h>
-// The shell's and COM's headers need <windows.h> before them.
-#include <objbase.h>
-#include <shellapi.h>
-
 #include "os/win32/ShellOpener.h"
 #include "os/win32/WideText.h"
-
-static_assert(programShow == SW_SHOW);
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 

@@ -1,8 +1,7 @@
 #include "os/win32/SystemPath.h"
 
-#include <windows.h>
-
 #include "os/win32/WideText.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace os::win32 {
 

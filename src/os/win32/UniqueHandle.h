@@ -3,9 +3,9 @@
 // Owners of the system handles the layer opens for itself, closed on every path out of the code
 // that opened them. Handles given to the program are closed by CloseHandle.
 
-#include <windows.h>
-
 #include <utility>
+
+#include "os/win32/WindowsHeaders.h"
 
 namespace os::win32 {
 
@@ -13,11 +13,7 @@ namespace os::win32 {
 template <BOOL(WINAPI* Close)(::HANDLE)>
 class UniqueHandleOf {
   public:
-    // The system's INVALID_HANDLE_VALUE, spelt out: within namespace os its macro would take the
-    // program's HANDLE.
-    static ::HANDLE None() { return reinterpret_cast<::HANDLE>(static_cast<::LONG_PTR>(-1)); }
-
-    explicit UniqueHandleOf(::HANDLE handle = None()) : handle_(handle) {}
+    explicit UniqueHandleOf(::HANDLE handle = NoSystemHandle()) : handle_(handle) {}
     ~UniqueHandleOf() { Reset(); }
     UniqueHandleOf(UniqueHandleOf&& other) noexcept : handle_(other.Release()) {}
     UniqueHandleOf& operator=(UniqueHandleOf&& other) noexcept {
@@ -26,13 +22,13 @@ class UniqueHandleOf {
     }
 
     ::HANDLE Get() const { return handle_; }
-    bool Valid() const { return handle_ != None() && handle_ != nullptr; }
+    bool Valid() const { return handle_ != NoSystemHandle() && handle_ != nullptr; }
 
     /// Gives the handle up without closing it.
-    ::HANDLE Release() { return std::exchange(handle_, None()); }
+    ::HANDLE Release() { return std::exchange(handle_, NoSystemHandle()); }
 
     /// Closes what it holds; a caller that reports the last error takes it first.
-    void Reset(::HANDLE handle = None()) {
+    void Reset(::HANDLE handle = NoSystemHandle()) {
         if (Valid()) {
             Close(handle_);
         }

@@ -1,6 +1,5 @@
 #include "os/win32/WideText.h"
-
-#include <windows.h>
+#include "os/win32/WindowsHeaders.h"
 
 namespace os::win32 {
 
