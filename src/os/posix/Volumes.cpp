@@ -52,23 +52,44 @@ bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+/// The value of `c` as a digit in `base` (8 or 16), or -1.
+int DigitValue(char c, int base) {
+    const int value = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    return value < base ? value : -1;
+}
+
+/// Undoes escapes of one byte: `introducer`, then `digits` digits in `base` whose value is below
+/// 256. Anything else stays as it is.
+std::string DecodeEscapes(std::string_view text, std::string_view introducer, int base,
+                          int digits) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        int value = -1;
+        if (text.substr(i).starts_with(introducer) &&
+            i + introducer.size() + digits <= text.size()) {
+            value = 0;
+            for (int d = 0; d < digits && value >= 0; ++d) {
+                const int digit = DigitValue(text[i + introducer.size() + d], base);
+                value = digit < 0 ? -1 : value * base + digit;
+            }
+        }
+        if (value >= 0 && value < 256) {
+            decoded += static_cast<char>(value);
+            i += introducer.size() + digits - 1;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
 /// Undoes the octal escapes (\040 for a space) with which the kernel writes blanks and
 /// backslashes in the mount table.
 std::string Unescape(const std::string& field) {
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto isOctal = [&](std::size_t at, char highest) {
-            return at < field.size() && field[at] >= '0' && field[at] <= highest;
-        };
-        if (field[i] == '\\' && isOctal(i + 1, '3') && isOctal(i + 2, '7') && isOctal(i + 3, '7')) {
-            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
-                                      (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
+    return DecodeEscapes(field, "\\", 8, 3);
 }
 
 /// The mounts of a mount table in its order; lines that do not parse are skipped.
@@ -200,23 +221,7 @@ bool IsMountPoint(const std::string& mountPoint, const std::string& mountInfo) {
 }
 
 std::string LabelFromLinkName(const std::string& linkName) {
-    const auto hexValue = [](char c) {
-        return c >= '0' && c <= '9'   ? c - '0'
-               : c >= 'a' && c <= 'f' ? c - 'a' + 10
-               : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                      : -1;
-    };
-    std::string label;
-    for (std::size_t i = 0; i < linkName.size(); ++i) {
-        if (linkName.compare(i, 2, "\\x") == 0 && i + 3 < linkName.size() &&
-            hexValue(linkName[i + 2]) >= 0 && hexValue(linkName[i + 3]) >= 0) {
-            label += static_cast<char>(hexValue(linkName[i + 2]) * 16 + hexValue(linkName[i + 3]));
-            i += 3;
-        } else {
-            label += linkName[i];
-        }
-    }
-    return label;
+    return DecodeEscapes(linkName, "\\x", 16, 2);
 }
 
 std::vector<VolumeLabel> ReadVolumeLabels(const std::string& folder) {
