@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "QuitBenchmark.h"
+
 // Programs the benchmarks start beside themselves: the commands they compare with, and the
 // virtual display they measure on.
 
@@ -19,6 +21,3 @@ pid_t startProgram(const std::vector<std::string>& words, const std::string& out
 /// benchmark with a message when it fails.
 std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& words,
                                                const std::string& output = {});
-
-/// Ends the benchmark with `why` on the standard error.
-[[noreturn]] void quitBenchmark(const std::string& why);

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "Median.h"
+#include "RoundTimes.h"
 #include "VirtualDisplay.h"
 #include "app/Mpeg.h"
 #include "os/DirectorySearch.h"

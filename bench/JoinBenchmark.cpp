@@ -30,13 +30,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
-#include "Median.h"
-#include "PromptWatch.h"
+#include "JoinInputs.h"
+#include "JoinThroughWindow.h"
+#include "RoundTimes.h"
 #include "VirtualDisplay.h"
 #include "app/Mpeg.h"
 #include "toolkit/TApplication.h"
@@ -45,8 +45,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uintmax_t inputSize = std::uintmax_t{512} << 20;
-const std::vector<std::string> inputs{"in1.mpg", "in2.mpg", "in3.mpg", "in4.mpg"};
 const std::vector<std::string> smallInputs{"small1.mpg", "small2.mpg", "small3.mpg", "small4.mpg"};
 constexpr std::uintmax_t smallInputSize = 5;
 
@@ -54,42 +52,12 @@ double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-double fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-}
-
 void makeInputs() {
-    std::mt19937_64 random(42);
-    std::vector<std::uint64_t> block((1 << 20) / sizeof(std::uint64_t));
-    for (const std::string& name : inputs) {
-        if (std::filesystem::exists(name) && std::filesystem::file_size(name) == inputSize) {
-            continue;
-        }
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        for (std::uintmax_t written = 0; written < inputSize; written += block.size() * 8) {
-            for (auto& word : block) {
-                word = random();
-            }
-            out.write(reinterpret_cast<const char*>(block.data()), block.size() * 8);
-        }
-        if (!out) {
-            quitBenchmark("cannot write " + name);
-        }
-    }
+    makeJoinInputs();
     for (const std::string& name : smallInputs) {
         std::ofstream(name, std::ios::binary | std::ios::trunc) << name.substr(0, smallInputSize);
     }
     ::sync();  // their write-back would otherwise run beside the first rounds
-}
-
-void readInputs(std::size_t blockSize = std::size_t{1} << 20) {
-    std::vector<char> buffer(blockSize);
-    for (const std::string& name : inputs) {
-        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        while (fd >= 0 && ::read(fd, buffer.data(), buffer.size()) > 0) {
-        }
-        ::close(fd);
-    }
 }
 
 void dropCaches() {
@@ -115,11 +83,11 @@ double timeWriteFloor() {
     const auto start = Clock::now();
     const int fd = ::open("floor-out.mpg", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::uintmax_t written = 0;
-    while (fd >= 0 && written < inputs.size() * inputSize &&
+    while (fd >= 0 && written < joinInputs.size() * joinInputSize &&
            ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
         written += block.size();
     }
-    if (fd < 0 || ::close(fd) != 0 || written != inputs.size() * inputSize) {
+    if (fd < 0 || ::close(fd) != 0 || written != joinInputs.size() * joinInputSize) {
         quitBenchmark("cannot write floor-out.mpg");
     }
     const double elapsed = seconds(Clock::now() - start);
@@ -129,39 +97,8 @@ double timeWriteFloor() {
 
 double timeReadFloor() {
     const auto start = Clock::now();
-    readInputs(std::size_t{128} << 10);
+    readJoinInputs(std::size_t{128} << 10);
     return seconds(Clock::now() - start);
-}
-
-// The join as the user runs it: the entries in the join list, the destination name typed, Alt+J
-// pressed; timed from the key press until the completion prompt is on the display, which is then
-// answered No.
-double timeJoin(const std::vector<std::string>& entries, std::uintmax_t inputBytes) {
-    Form1->ListBox1->Items()->Clear();
-    for (const std::string& entry : entries) {
-        Form1->ListBox1->Items()->Add(entry);
-    }
-    if (Form1->Edit1->text().isEmpty()) {
-        QTest::keyClicks(Form1->Edit1, QStringLiteral("joined"));
-    }
-    if (!Form1->Button2->isEnabled()) {
-        // With an empty join list only the add button enables Join, adding nothing.
-        QTest::mouseClick(Form1->Button3, Qt::LeftButton);
-    }
-    // After the last prompt closes, the window manager gives the focus back a moment later; the
-    // accelerator reaches only the active window.
-    if (!QTest::qWaitForWindowActive(Form1)) {
-        quitBenchmark("the window did not become active again");
-    }
-    PromptWatch prompt;
-    const auto start = Clock::now();
-    QTest::keyClick(Form1, Qt::Key_J, Qt::AltModifier);
-    if (prompt.text != QStringLiteral("Files Merged as joined.mpg. View Result?") ||
-        std::filesystem::file_size("joined.mpg") != entries.size() * inputBytes) {
-        quitBenchmark("the join did not complete: \"" + prompt.text.toStdString() + "\"");
-    }
-    std::filesystem::remove("joined.mpg");
-    return seconds(prompt.shownAt - start);
 }
 
 long statusKiB(const char* field) {
@@ -181,11 +118,11 @@ long statusKiB(const char* field) {
 long memoryGrowthKiB(int repeat) {
     std::vector<std::string> entries;
     for (int r = 0; r < repeat; ++r) {
-        entries.insert(entries.end(), inputs.begin(), inputs.end());
+        entries.insert(entries.end(), joinInputs.begin(), joinInputs.end());
     }
     std::ofstream("/proc/self/clear_refs") << "5\n";  // the peak starts again from here
     const long before = statusKiB("VmRSS:");
-    timeJoin(entries, inputSize);
+    timeJoinThroughWindow(entries, joinInputSize);
     return statusKiB("VmHWM:") - before;
 }
 
@@ -220,7 +157,7 @@ void measureSmallJoin(int rounds) {
         double join = 0, cat = 0;
         for (int turn = 0; turn < 2; ++turn) {
             if ((round + turn) % 2 == 0) {
-                join = timeJoin(smallInputs, smallInputSize);
+                join = timeJoinThroughWindow(smallInputs, smallInputSize);
             } else {
                 cat = timeCat(smallInputs);
             }
@@ -238,7 +175,7 @@ void measureBigJoin(int rounds, bool cold) {
     // The first copy after the program starts pays, up to tenfold, for the memory the machine took
     // back while nothing ran: an untimed copy pays instead.
     timeWriteFloor();
-    std::printf("4 x %ju MiB, %s; load average %s\n", inputSize >> 20,
+    std::printf("4 x %ju MiB, %s; load average %s\n", joinInputSize >> 20,
                 cold ? "cold caches" : "page-cached", loadAverage().c_str());
     enum Copy { Join, Cat, Floor };
     std::vector<double> times[3];
@@ -251,12 +188,12 @@ void measureBigJoin(int rounds, bool cold) {
             if (cold) {
                 dropCaches();
             } else {
-                readInputs();
+                readJoinInputs();
             }
             if (getenv("ONLY_JOIN") && copy != Join)
                 continue;
-            time[copy] = copy == Join  ? timeJoin(inputs, inputSize)
-                         : copy == Cat ? timeCat(inputs)
+            time[copy] = copy == Join  ? timeJoinThroughWindow(joinInputs, joinInputSize)
+                         : copy == Cat ? timeCat(joinInputs)
                          : cold        ? timeReadFloor()
                                        : timeWriteFloor();
             times[copy].push_back(time[copy]);
@@ -321,7 +258,7 @@ int main(int argc, char** argv) {
     }
 
     if (memoryRepeat >= 0) {
-        readInputs();
+        readJoinInputs();
         std::printf("%ld\n", memoryGrowthKiB(memoryRepeat));
         return 0;
     }

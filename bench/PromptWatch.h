@@ -5,8 +5,8 @@
 #include <chrono>
 
 /// Watches for the next message box and notes when it is on the display: its window exposed by
-/// the X server (so mapped, under a window manager, with its frame) and painted into it. Then
-/// answers it with its escape button, No for the completion prompt.
+/// the windowing system (on X, mapped by the server under a window manager, with its frame) and
+/// painted into it. Then answers it with its escape button, No for the completion prompt.
 class PromptWatch : public QObject {
   public:
     PromptWatch();

@@ -9,50 +9,17 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build=build-windows
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
 if [[ ! -f ${build}/CTestTestfile.cmake ]]; then
     echo "test-windows.sh: no Windows build in ${build}/; scripts/build-windows.sh makes it" >&2
     exit 1
 fi
 
-work=$(mktemp -d /tmp/quillect-wine.XXXXXX)
-xvfb_pid=
-cleanup() {
-    "${wineserver}" -k 2>/dev/null || true
-    if [[ -n ${xvfb_pid} ]]; then
-        kill "${xvfb_pid}" 2>/dev/null || true
-        wait "${xvfb_pid}" 2>/dev/null || true
-    fi
-    rm -rf "${work}"
-}
-trap cleanup EXIT
-
-export WINEPREFIX=${work}/prefix
-export WINEDEBUG=-all
-# Wine's first start would offer to install its .NET and web engines, which nothing here uses.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
-
-# Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"${work}/display" 2>"${work}/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s ${work}/display ]] && break
-    sleep 0.1
-done
-if [[ ! -s ${work}/display ]]; then
-    echo "test-windows.sh: Xvfb did not start:" >&2
-    cat "${work}/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=:$(cat "${work}/display")
+# shellcheck source=scripts/wine-session.sh
+source scripts/wine-session.sh
 
 started=${SECONDS}
-"${wine}" wineboot --init </dev/null >"${work}/wineboot.log" 2>&1
-# Wine hands its programs none of the QT_ variables of the environment it runs in, so Qt's
-# platform is set in the prefix's own environment: the windows one, on the display above.
-"${wine}" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows /f </dev/null >/dev/null
+start_wine_session test-windows.sh
 # With no window manager on the display, Wine would wait two seconds for one at every window it
 # closes; it manages its windows itself instead.
 "${wine}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null

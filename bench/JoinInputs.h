@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The inputs of the large join: four files of random bytes, which no file system compresses or
+// shares, in the current directory.
+
+inline constexpr std::uintmax_t joinInputSize = std::uintmax_t{512} << 20;
+inline const std::vector<std::string> joinInputs{"in1.mpg", "in2.mpg", "in3.mpg", "in4.mpg"};
+
+/// Makes the inputs that are missing or of another size.
+void makeJoinInputs();
+
+/// Reads the inputs through in reads of `blockSize`, so that a copy after it finds them in the
+/// page cache, however much of it the machine took back meanwhile.
+void readJoinInputs(std::size_t blockSize = std::size_t{1} << 20);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The join as the user runs it, in the window Form1 shows: the entries in the join list, the
+/// destination name "joined" typed, Alt+J pressed. Returns the seconds from the key press until
+/// the completion prompt is on the display, which is then answered No. The output must hold
+/// `inputBytes` for each entry; it is removed afterwards. Quits the benchmark when the join does
+/// not complete.
+double timeJoinThroughWindow(const std::vector<std::string>& entries, std::uintmax_t inputBytes);
