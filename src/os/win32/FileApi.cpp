@@ -1,47 +1,26 @@
 #include "os/FileApi.h"
 
-namespace {
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
-// The program passes the system's own values through; <windows.h> below turns these names into
-// its macros, so the values are taken here to be checked against them.
-constexpr std::uint32_t programGenericRead = os::GENERIC_READ;
-constexpr std::uint32_t programGenericWrite = os::GENERIC_WRITE;
-constexpr std::uint32_t programShareRead = os::FILE_SHARE_READ;
-constexpr std::uint32_t programShareWrite = os::FILE_SHARE_WRITE;
-constexpr std::uint32_t programCreateNew = os::CREATE_NEW;
-constexpr std::uint32_t programCreateAlways = os::CREATE_ALWAYS;
-constexpr std::uint32_t programOpenExisting = os::OPEN_EXISTING;
-constexpr std::uint32_t programHidden = os::FILE_ATTRIBUTE_HIDDEN;
-constexpr std::uint32_t programNormal = os::FILE_ATTRIBUTE_NORMAL;
-constexpr std::uint32_t programReplaceExisting = os::MOVEFILE_REPLACE_EXISTING;
-constexpr os::HANDLE noHandle = os::INVALID_HANDLE_VALUE;
-
-}  // namespace
-
-#include <windows.h>
-
+#include "os/win32/FileCalls.h"
+#include "os/win32/HeldBackWrites.h"
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
+#include "os/win32/UniqueHandle.h"
 #include "os/win32/WideText.h"
-
-namespace {
-
-// Inside namespace os, HANDLE is the program's and the system's macro expands to -1 of it.
-const ::HANDLE noSystemHandle = INVALID_HANDLE_VALUE;
-
-}  // namespace
-
-static_assert(programGenericRead == GENERIC_READ && programGenericWrite == GENERIC_WRITE);
-static_assert(programShareRead == FILE_SHARE_READ && programShareWrite == FILE_SHARE_WRITE);
-static_assert(programCreateNew == CREATE_NEW && programCreateAlways == CREATE_ALWAYS &&
-              programOpenExisting == OPEN_EXISTING);
-static_assert(programHidden == FILE_ATTRIBUTE_HIDDEN && programNormal == FILE_ATTRIBUTE_NORMAL);
-static_assert(programReplaceExisting == MOVEFILE_REPLACE_EXISTING);
-static_assert(sizeof(os::HANDLE) == sizeof(::HANDLE));
+#include "os/win32/WindowsHeaders.h"
 
 namespace os {
 
 namespace {
+
+using win32::program::noHandle;
+
+constexpr DWORD blockSize = FileBlockSize;
 
 ::HANDLE SystemHandle(HANDLE handle) {
     return reinterpret_cast<::HANDLE>(handle);
@@ -50,6 +29,85 @@ namespace {
 bool Fail(DWORD code) {
     ::SetLastError(code);
     return false;
+}
+
+// A file opened through CreateFileA: a block of read-ahead and a block of writes held back, each
+// allocated once it is needed; their sizes never change, whatever is copied through them.
+struct OpenFile {
+    std::unique_ptr<char[]> readBlock;
+    DWORD readStart = 0;  // unread read-ahead is readBlock[readStart, readEnd)
+    DWORD readEnd = 0;
+    std::unique_ptr<char[]> writeBlock;
+    DWORD heldBack = 0;  // bytes at the start of writeBlock not yet written
+    DWORD error = 0;     // the first failed write's reason: nothing is written after it
+};
+
+// Keyed by the system's handle, which the program holds as it is: other code of this layer may
+// hand it to the system directly. Different handles may be used on different threads; the
+// entries' addresses stay put while others come and go.
+class OpenFiles {
+  public:
+    static OpenFile* Find(::HANDLE file) {
+        const std::lock_guard lock(mutex_);
+        const auto found = files_.find(file);
+        return found == files_.end() ? nullptr : &found->second;
+    }
+    // The value may have been another file's that was closed behind this layer's back.
+    static void Add(::HANDLE file) {
+        const std::lock_guard lock(mutex_);
+        files_.insert_or_assign(file, OpenFile{});
+    }
+    static void Remove(::HANDLE file) {
+        const std::lock_guard lock(mutex_);
+        files_.erase(file);
+    }
+
+  private:
+    static inline std::mutex mutex_;
+    static inline std::unordered_map<::HANDLE, OpenFile> files_;
+};
+
+int SystemRead(::HANDLE file, void* buffer, DWORD count) {
+    DWORD read = 0;
+    if (!win32::FileCallsInForce().readFile(file, buffer, count, &read, nullptr)) {
+        return -1;
+    }
+    return static_cast<int>(read);
+}
+
+// Writes everything or fails; returns 0 or the system's reason. Called even for nothing to
+// write, so that a handle without write access fails as such.
+DWORD WriteAll(::HANDLE file, const char* data, DWORD count) {
+    do {
+        DWORD written = 0;
+        if (!win32::FileCallsInForce().writeFile(file, data, count, &written, nullptr)) {
+            const DWORD reason = ::GetLastError();
+            return reason != 0 ? reason : ERROR_WRITE_FAULT;  // 0 would read as success
+        }
+        if (written == 0 && count > 0) {
+            return ERROR_DISK_FULL;  // a write that moves nothing would otherwise loop for ever
+        }
+        data += written;
+        count -= written;
+    } while (count > 0);
+    return 0;
+}
+
+// Once this succeeds, everything written is in the file. A failure stays with the handle.
+bool WriteHeldBack(::HANDLE system, OpenFile& file) {
+    if (file.error == 0 && file.heldBack > 0) {
+        file.error = WriteAll(system, file.writeBlock.get(), file.heldBack);
+    }
+    file.heldBack = 0;
+    return file.error == 0 || Fail(file.error);
+}
+
+// Gives unread read-ahead back to the file, so that a write lands where the caller expects.
+bool DropReadAhead(::HANDLE system, OpenFile& file) {
+    LARGE_INTEGER back;
+    back.QuadPart = -static_cast<LONGLONG>(file.readEnd - file.readStart);
+    file.readStart = file.readEnd = 0;
+    return back.QuadPart == 0 || ::SetFilePointerEx(system, back, nullptr, FILE_CURRENT);
 }
 
 }  // namespace
@@ -69,19 +127,20 @@ HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
         Fail(ERROR_INVALID_NAME);
         return noHandle;
     }
-    const ::HANDLE file = ::CreateFileW(
+    win32::UniqueHandle file(::CreateFileW(
         path.c_str(), desiredAccess, shareMode,
         static_cast<SECURITY_ATTRIBUTES*>(securityAttributes), creationDisposition,
-        flagsAndAttributes, templateFile == noHandle ? nullptr : SystemHandle(templateFile));
-    if (file == noSystemHandle) {
+        flagsAndAttributes, templateFile == noHandle ? nullptr : SystemHandle(templateFile)));
+    if (!file.Valid()) {
         return noHandle;
     }
-    if (::GetFileType(file) != FILE_TYPE_DISK) {
-        ::CloseHandle(file);
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK) {
+        file.Reset();
         Fail(ERROR_INVALID_NAME);
         return noHandle;
     }
-    return reinterpret_cast<HANDLE>(file);
+    OpenFiles::Add(file.Get());
+    return reinterpret_cast<HANDLE>(file.Release());
 }
 
 int ReadFile(HANDLE file, void* buffer, int count) {
@@ -89,31 +148,76 @@ int ReadFile(HANDLE file, void* buffer, int count) {
         Fail(file == noHandle ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
         return -1;
     }
-    DWORD read = 0;
-    if (!::ReadFile(SystemHandle(file), buffer, static_cast<DWORD>(count), &read, nullptr)) {
+    const ::HANDLE system = SystemHandle(file);
+    OpenFile* open = OpenFiles::Find(system);
+    if (open == nullptr) {
+        return SystemRead(system, buffer, static_cast<DWORD>(count));
+    }
+    if (!WriteHeldBack(system, *open)) {
         return -1;
     }
-    return static_cast<int>(read);
+    if (open->readStart == open->readEnd) {
+        open->readStart = open->readEnd = 0;
+        if (static_cast<DWORD>(count) >= blockSize) {
+            return SystemRead(system, buffer, static_cast<DWORD>(count));
+        }
+        if (!open->readBlock) {
+            open->readBlock = std::make_unique_for_overwrite<char[]>(blockSize);
+        }
+        const int read = SystemRead(system, open->readBlock.get(), blockSize);
+        if (read < 0) {
+            return -1;
+        }
+        open->readEnd = static_cast<DWORD>(read);
+    }
+    const DWORD taken = std::min(static_cast<DWORD>(count), open->readEnd - open->readStart);
+    if (taken > 0) {
+        std::memcpy(buffer, open->readBlock.get() + open->readStart, taken);
+        open->readStart += taken;
+    }
+    return static_cast<int>(taken);
 }
 
 bool WriteFile(HANDLE file, const void* buffer, int count) {
     if (file == noHandle || count < 0) {
         return Fail(file == noHandle ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
     }
+    const ::HANDLE system = SystemHandle(file);
     const char* data = static_cast<const char*>(buffer);
     DWORD left = static_cast<DWORD>(count);
-    // Called even for nothing to write, so that a handle without write access fails as such.
-    do {
-        DWORD written = 0;
-        if (!::WriteFile(SystemHandle(file), data, left, &written, nullptr)) {
+    OpenFile* open = OpenFiles::Find(system);
+    if (open == nullptr) {
+        const DWORD reason = WriteAll(system, data, left);
+        return reason == 0 || Fail(reason);
+    }
+    if (open->error != 0) {
+        return Fail(open->error);
+    }
+    if (!DropReadAhead(system, *open)) {
+        return false;
+    }
+    if (!open->writeBlock) {
+        // A handle without write access fails at its first write, not at a later one.
+        if (const DWORD reason = WriteAll(system, data, 0)) {
+            return Fail(reason);
+        }
+        open->writeBlock = std::make_unique_for_overwrite<char[]>(blockSize);
+    }
+    while (left > 0) {
+        // A request of a block or more, with nothing held back, goes to the system whole.
+        if (open->heldBack == 0 && left >= blockSize) {
+            open->error = WriteAll(system, data, left);
+            return open->error == 0 || Fail(open->error);
+        }
+        const DWORD piece = std::min(left, blockSize - open->heldBack);
+        std::memcpy(open->writeBlock.get() + open->heldBack, data, piece);
+        open->heldBack += piece;
+        data += piece;
+        left -= piece;
+        if (open->heldBack == blockSize && !WriteHeldBack(system, *open)) {
             return false;
         }
-        if (written == 0 && left > 0) {
-            return Fail(ERROR_DISK_FULL);
-        }
-        data += written;
-        left -= written;
-    } while (left > 0);
+    }
     return true;
 }
 
@@ -122,7 +226,12 @@ bool CloseHandle(HANDLE file) {
         // The same value is the process's own pseudo handle, which must not be "closed".
         return Fail(ERROR_INVALID_HANDLE);
     }
-    return ::CloseHandle(SystemHandle(file)) != 0;
+    const ::HANDLE system = SystemHandle(file);
+    const bool written = win32::WriteHeldBackBytes(file);
+    const DWORD writeError = ::GetLastError();
+    OpenFiles::Remove(system);
+    const bool closed = ::CloseHandle(system) != 0;
+    return written ? closed : Fail(writeError);
 }
 
 std::string GetFullPathNameA(const std::string& fileName) {
@@ -142,3 +251,13 @@ bool DeleteFileA(const std::string& fileName) {
 }
 
 }  // namespace os
+
+namespace os::win32 {
+
+bool WriteHeldBackBytes(HANDLE file) {
+    const ::HANDLE system = reinterpret_cast<::HANDLE>(file);
+    OpenFile* open = OpenFiles::Find(system);
+    return open == nullptr || WriteHeldBack(system, *open);
+}
+
+}  // namespace os::win32

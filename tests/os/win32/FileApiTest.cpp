@@ -2,23 +2,14 @@
 
 #include <vector>
 
-#include "OsLayer.h"
-#include "TestFolder.h"
+#include "FileHandles.h"
 
+using win32_testing::CreateForWriting;
 using win32_testing::noHandle;
+using win32_testing::OpenForReading;
 using win32_testing::TestFolder;
 
 namespace {
-
-os::HANDLE OpenForReading(const std::string& name) {
-    return os::CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, noHandle);
-}
-
-os::HANDLE CreateForWriting(const std::string& name, DWORD creation = CREATE_ALWAYS) {
-    return os::CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, creation,
-                           FILE_ATTRIBUTE_NORMAL, noHandle);
-}
 
 // The sizes of the reads that take a file in requests of `request` bytes, the last one 0.
 std::vector<int> ReadSizes(os::HANDLE file, int request) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The system interfaces under test. <windows.h> turns several of their names into its own
-// macros of the same values, so it comes after them, and the one value the tests name through
-// the layer is taken here.
+// macros of the same values, so it comes after them, through the layer's own header, which the
+// layer's internal headers under test include too; the one value the tests name through the
+// layer is taken here.
 
 #include "os/CurrentDirectory.h"
 #include "os/DirectorySearch.h"
@@ -14,9 +15,10 @@
 #include "os/Paths.h"
 #include "os/ReplacementFile.h"
 #include "os/ShellExecute.h"
+#include "os/win32/WindowsHeaders.h"
 
 namespace win32_testing {
 
-inline constexpr os::HANDLE noHandle = os::INVALID_HANDLE_VALUE;
+using os::win32::program::noHandle;
 
 }  // namespace win32_testing

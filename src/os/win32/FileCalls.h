@@ -1,0 +1,35 @@
+#pragma once
+
+// The system calls the file layer reads and writes with, where a test needs to see them or make
+// them fail on demand: a write refused half-way, as on a full disk. Production code never
+// changes them.
+
+#include "os/win32/WindowsHeaders.h"
+
+namespace os::win32 {
+
+// The system's own HANDLE: within namespace os, HANDLE is the program's.
+struct FileCalls {
+    BOOL(WINAPI* readFile)
+    (::HANDLE file, LPVOID buffer, DWORD count, LPDWORD read, LPOVERLAPPED overlapped);
+    BOOL(WINAPI* writeFile)
+    (::HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
+};
+
+/// The calls in force.
+FileCalls& FileCallsInForce();
+
+/// Restores the real calls when it goes out of scope; tests change fields of FileCallsInForce()
+/// while one is alive.
+class ScopedFileCalls {
+  public:
+    ScopedFileCalls();
+    ~ScopedFileCalls();
+    ScopedFileCalls(const ScopedFileCalls&) = delete;
+    ScopedFileCalls& operator=(const ScopedFileCalls&) = delete;
+
+  private:
+    FileCalls saved_;
+};
+
+}  // namespace os::win32

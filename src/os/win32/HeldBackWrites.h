@@ -1,0 +1,17 @@
+#pragma once
+
+// WriteFile holds the bytes written through a handle of CreateFileA back in a block of the
+// handle's own until the block is full. Code of this layer that hands such a handle to the
+// system's own calls (to flush, rename or measure the file) has the bytes written first, so that
+// the system sees every one of them.
+
+#include "os/FileApi.h"
+
+namespace os::win32 {
+
+/// Writes what is held back for `file`. False, with GetLastError() set, when that or an earlier
+/// write failed, as the next WriteFile would report it. True for a handle with nothing held back
+/// and for one not opened through CreateFileA.
+bool WriteHeldBackBytes(HANDLE file);
+
+}  // namespace os::win32
