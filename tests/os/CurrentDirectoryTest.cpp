@@ -2,39 +2,47 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
+#include "os/EnterFolder.h"
 #include "os/LastError.h"
-#include "os/posix/Syscalls.h"
+#include "support/DeepFolders.h"
+#include "support/Folders.h"
+#include "support/SystemReasons.h"
 #include "support/TemporaryFolder.h"
-#include "support/posix/NestedFolders.h"
 
 using namespace os;
+using testing_support::codeFor;
+using testing_support::SystemFailure;
 using testing_support::TemporaryFolder;
 
-TEST(CurrentDirectory, FollowsChangesAndReportsFailures) {
+TEST(CurrentDirectory, FollowsChangesAndReportsTheSystemsReasonForFailures) {
     TemporaryFolder folder;
     folder.makeFolder("sub");
+    folder.writeFile("file.mpg", "");
     EXPECT_EQ(GetCurrentDirectoryA(), folder.path());
     EXPECT_TRUE(SetCurrentDirectoryA("sub"));
-    EXPECT_EQ(GetCurrentDirectoryA(), folder.path() + "/sub");
-    EXPECT_FALSE(SetCurrentDirectoryA("missing"));
-    EXPECT_EQ(GetLastError(), ENOENT);
-    EXPECT_FALSE(SetCurrentDirectoryA(""));
-    EXPECT_EQ(GetCurrentDirectoryA(), folder.path() + "/sub");
+    EXPECT_EQ(GetCurrentDirectoryA(), folder.at("sub"));
+    EXPECT_TRUE(SetCurrentDirectoryA(".."));
 
-    ScopedSyscalls restore;
-    SyscallsInForce().chdir = [](const char*) {
-        errno = EACCES;
-        return -1;
+    struct Failure {
+        std::string path;
+        SystemFailure failure;
     };
-    EXPECT_FALSE(SetCurrentDirectoryA(folder.path()));
-    EXPECT_EQ(GetLastError(), EACCES);
+    for (const Failure& f :
+         {Failure{"missing", SystemFailure::FileNotFound},
+          Failure{testing_support::nativePath("missing/sub"), SystemFailure::FolderNotFound},
+          Failure{"file.mpg", SystemFailure::NotAFolder},
+          Failure{"", SystemFailure::FolderNotFound}}) {
+        SCOPED_TRACE(f.path);
+        EXPECT_FALSE(SetCurrentDirectoryA(f.path));
+        EXPECT_EQ(GetLastError(), codeFor(f.failure));
+        EXPECT_FALSE(EnterFolder(f.path));
+        EXPECT_EQ(GetLastError(), codeFor(f.failure));
+        EXPECT_EQ(GetCurrentDirectoryA(), folder.path()) << "unchanged by a failure";
+    }
 }
 
 TEST(CurrentDirectory, ReportsFoldersDeeperThanAnyFixedBuffer) {
     TemporaryFolder folder;
-    const std::string below =
-        testing_support::makeNestedFolders(std::string(200, 'd'), 30);  // about 6000 characters
-    EXPECT_EQ(GetCurrentDirectoryA(), folder.path() + "/" + below);
+    const std::string below = testing_support::makeDeepFolders();
+    EXPECT_EQ(GetCurrentDirectoryA(), folder.at(below));
 }

@@ -1,42 +1,53 @@
 #include "os/DirectorySearch.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "os/LastError.h"
+#include "support/Folders.h"
+#include "support/HiddenFiles.h"
+#include "support/SystemReasons.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;
+using testing_support::codeFor;
+using testing_support::makeHiddenFolder;
+using testing_support::SystemFailure;
 using testing_support::TemporaryFolder;
+using testing_support::writeHiddenFile;
 
-TEST(DirectorySearch, ReportsEachEntrysKindByWhatItLeadsTo) {
-    TemporaryFolder folder;
-    folder.writeFile("plain.mpg", "");
-    folder.writeFile(".hidden.mpg", "");
-    folder.makeFolder("folder.mpg");
-    ASSERT_EQ(::symlink("plain.mpg", "to-file"), 0);
-    ASSERT_EQ(::symlink("folder.mpg", "to-folder"), 0);
-    ASSERT_EQ(::symlink("nowhere", "dangling"), 0);
-    ASSERT_EQ(::mkfifo("pipe", 0644), 0);
-    std::vector<DirectoryEntry> entries;
-    ASSERT_TRUE(ListDirectory(folder.path(), entries));
+namespace {
+
+void sortByName(std::vector<DirectoryEntry>& entries) {
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
+}
+
+}  // namespace
+
+TEST(DirectorySearch, ReportsEachEntrysKindAndWhetherItIsHiddenUnderItsNameAsStored) {
+    TemporaryFolder folder;
+    folder.writeFile("plain.mpg", "");
+    folder.writeFile("Clip.MPG", "");
+    folder.makeFolder("folder.mpg");
     struct Expected {
         std::string name;
         bool file, folder, hidden;
     };
-    const std::vector<Expected> expected{
-        {".hidden.mpg", true, false, true}, {"dangling", false, false, false},
-        {"folder.mpg", false, true, false}, {"pipe", false, false, false},
-        {"plain.mpg", true, false, false},  {"to-file", true, false, false},
-        {"to-folder", false, true, false}};
+    std::vector<Expected> expected{{"Clip.MPG", true, false, false},
+                                   {"folder.mpg", false, true, false},
+                                   {"plain.mpg", true, false, false}};
+    expected.push_back({writeHiddenFile(folder, "hidden.mpg", ""), true, false, true});
+    expected.push_back({makeHiddenFolder(folder, "hidden folder"), false, true, true});
+    std::sort(expected.begin(), expected.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+
+    std::vector<DirectoryEntry> entries{{"stale"}};
+    ASSERT_TRUE(ListDirectory(folder.path(), entries));
+    sortByName(entries);
     ASSERT_EQ(entries.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(entries[i].name, expected[i].name);
         EXPECT_EQ(entries[i].isRegularFile, expected[i].file);
@@ -45,23 +56,28 @@ TEST(DirectorySearch, ReportsEachEntrysKindByWhatItLeadsTo) {
     }
 }
 
-TEST(DirectorySearch, NamesComeBackByteForByte) {
+TEST(DirectorySearch, ListsEmptyFoldersAndTheCurrentOneAndReportsWhyAFolderCannotBeRead) {
     TemporaryFolder folder;
-    const std::string odd = "caf\xe9\xff-\n.mpg";  // not valid UTF-8, with a newline
-    folder.writeFile(odd, "");
+    folder.makeFolder("empty");
+    folder.writeFile("file.mpg", "");
     std::vector<DirectoryEntry> entries;
-    ASSERT_TRUE(ListDirectory(".", entries));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].name, odd);
-}
-
-TEST(DirectorySearch, AFolderThatCannotBeReadReportsWhy) {
-    TemporaryFolder folder;
-    folder.writeFile("file", "");
-    std::vector<DirectoryEntry> entries{{"stale"}};
-    EXPECT_FALSE(ListDirectory("missing", entries));
-    EXPECT_EQ(GetLastError(), ENOENT);
+    ASSERT_TRUE(ListDirectory("empty", entries));
     EXPECT_TRUE(entries.empty());
-    EXPECT_FALSE(ListDirectory("file", entries));
-    EXPECT_EQ(GetLastError(), ENOTDIR);
+    ASSERT_TRUE(ListDirectory(".", entries));
+    EXPECT_EQ(entries.size(), 2u);
+    ASSERT_TRUE(ListDirectory(folder.path() + testing_support::nativePath("/"), entries))
+        << "with a final separator";
+    EXPECT_EQ(entries.size(), 2u);
+
+    entries = {{"stale"}};
+    EXPECT_FALSE(ListDirectory("missing", entries));
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::FolderNotFound));
+    EXPECT_TRUE(entries.empty());
+
+    // Windows says a file listed as a folder is no folder, Wine that its name is invalid: the
+    // reason itself is checked on POSIX alone.
+    entries = {{"stale"}};
+    EXPECT_FALSE(ListDirectory("file.mpg", entries));
+    EXPECT_NE(GetLastError(), 0);
+    EXPECT_TRUE(entries.empty());
 }

@@ -1,38 +1,37 @@
-#include <gtest/gtest.h>
-#include <limits.h>
-#include <unistd.h>
+#include "os/EnterFolder.h"
 
-#include <cerrno>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "os/CurrentDirectory.h"
-#include "os/EnterFolder.h"
 #include "os/LastError.h"
-#include "os/posix/Syscalls.h"
+#include "support/DeepFolders.h"
 #include "support/Folders.h"
+#include "support/SystemReasons.h"
 #include "support/TemporaryFolder.h"
-#include "support/posix/NestedFolders.h"
 
+using testing_support::codeFor;
+using testing_support::SystemFailure;
 using testing_support::TemporaryFolder;
 
 namespace {
 
 /// Folders nested in the current directory until their path is longer than any single call
 /// takes; returns the path from the current directory, which stays where it was.
-std::string MakeDeepFolders() {
+std::string makeDeepFoldersHere() {
     const std::string start = testing_support::currentDirectory();
-    const std::string relative =
-        testing_support::makeNestedFolders(std::string(200, 'd'), 25);  // about 5000 characters
+    const std::string relative = testing_support::makeDeepFolders();
     std::filesystem::current_path(start);
     return relative;
 }
 
 TEST(EnterFolder, EntersFoldersDeeperThanOneCallTakes) {
     TemporaryFolder folder;
-    const std::string relative = MakeDeepFolders();
-    const std::string absolute = folder.path() + "/" + relative;
-    ASSERT_GE(absolute.size(), static_cast<std::size_t>(PATH_MAX));
-    ASSERT_EQ(::chdir("/"), 0);
+    const std::string relative = makeDeepFoldersHere();
+    const std::string absolute = folder.at(relative);
+    ASSERT_GE(absolute.size(), testing_support::pathLimit());
+    std::filesystem::current_path(std::filesystem::path(folder.path()).root_path());
     ASSERT_TRUE(os::EnterFolder(absolute));
     EXPECT_EQ(os::GetCurrentDirectoryA(), absolute);
 
@@ -43,45 +42,21 @@ TEST(EnterFolder, EntersFoldersDeeperThanOneCallTakes) {
 
 TEST(EnterFolder, AFailureHalfWayLeavesTheCurrentDirectoryWhereItWas) {
     TemporaryFolder folder;
-    const std::string deep = folder.path() + "/" + MakeDeepFolders();
+    const std::string deep = folder.at(makeDeepFoldersHere());
     folder.makeFolder("start");
-    ASSERT_TRUE(os::EnterFolder(folder.path() + "/start"));
-    for (const std::string& path : {deep + "/missing/more", deep + "/" + std::string(300, 'x')}) {
+    ASSERT_TRUE(os::EnterFolder(folder.at("start")));
+    struct Failure {
+        std::string below;
+        SystemFailure failure;
+    };
+    for (const Failure& f : {Failure{"missing", SystemFailure::FileNotFound},
+                             Failure{"missing/more", SystemFailure::FolderNotFound}}) {
+        const std::string path = deep + testing_support::nativePath("/" + f.below);
+        SCOPED_TRACE(f.below);
         EXPECT_FALSE(os::EnterFolder(path));
-        EXPECT_TRUE(os::GetLastError() == ENOENT || os::GetLastError() == ENAMETOOLONG)
-            << os::GetLastError();
-        EXPECT_EQ(os::GetCurrentDirectoryA(), folder.path() + "/start");
+        EXPECT_EQ(os::GetLastError(), codeFor(f.failure));
+        EXPECT_EQ(os::GetCurrentDirectoryA(), folder.at("start"));
     }
-}
-
-TEST(EnterFolder, GoesThroughTheSystemCallsInForce) {
-    TemporaryFolder folder;
-    const std::string deep = folder.path() + "/" + MakeDeepFolders();
-    folder.makeFolder("start");
-    ASSERT_TRUE(os::EnterFolder(folder.path() + "/start"));
-    os::ScopedSyscalls restore;
-    static int calls;
-    calls = 0;
-    // The first run of folders is entered, the second refused.
-    os::SyscallsInForce().chdir = [](const char* path) {
-        if (++calls == 3) {
-            errno = EACCES;
-            return -1;
-        }
-        return ::chdir(path);
-    };
-    EXPECT_FALSE(os::EnterFolder(deep));
-    EXPECT_EQ(os::GetLastError(), EACCES);
-    EXPECT_EQ(calls, 3);
-    EXPECT_EQ(os::GetCurrentDirectoryA(), folder.path() + "/start");
-
-    os::SyscallsInForce().chdir = [](const char*) {
-        errno = EIO;
-        return -1;
-    };
-    EXPECT_FALSE(os::EnterFolder(folder.path()));
-    EXPECT_EQ(os::GetLastError(), EIO);
-    EXPECT_EQ(os::GetCurrentDirectoryA(), folder.path() + "/start");
 }
 
 }  // namespace

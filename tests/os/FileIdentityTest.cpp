@@ -1,8 +1,12 @@
 #include "os/FileIdentity.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <filesystem>
+
+#include "os/FileApi.h"
+#include "support/Folders.h"
+#include "support/SystemNames.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;
@@ -10,16 +14,36 @@ using testing_support::TemporaryFolder;
 
 TEST(FileIdentity, TheSameFileThroughAnyName) {
     TemporaryFolder folder;
-    folder.writeFile("a.mpg", "a");
-    folder.writeFile("b.mpg", "a");
+    folder.writeFile("Clip.mpg", "same");
+    folder.writeFile("copy.mpg", "same");
     folder.makeFolder("sub");
-    ASSERT_EQ(::link("a.mpg", "hard.mpg"), 0);
-    ASSERT_EQ(::symlink("a.mpg", "soft.mpg"), 0);
-    EXPECT_TRUE(IsSameFile("a.mpg", folder.path() + "/a.mpg"));
-    EXPECT_TRUE(IsSameFile("a.mpg", "sub/../a.mpg"));
-    EXPECT_TRUE(IsSameFile("a.mpg", "hard.mpg"));
-    EXPECT_TRUE(IsSameFile("soft.mpg", "a.mpg"));
-    EXPECT_FALSE(IsSameFile("a.mpg", "b.mpg"));
-    EXPECT_FALSE(IsSameFile("a.mpg", "missing.mpg"));
+    std::filesystem::create_hard_link("Clip.mpg", "hard.mpg");
+    const std::string full = folder.at("Clip.mpg");
+    for (const std::string& name :
+         {std::string("Clip.mpg"), full, testing_support::nativePath("sub/../Clip.mpg"),
+          std::string("./Clip.mpg"), std::string("hard.mpg")}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(IsSameFile(full, name));
+        EXPECT_TRUE(IsSameFile(name, full));
+    }
+    for (const std::string& name :
+         {std::string("copy.mpg"), std::string("missing.mpg"), std::string("sub")}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(IsSameFile(full, name));
+        EXPECT_FALSE(IsSameFile(name, full));
+    }
     EXPECT_FALSE(IsSameFile("missing.mpg", "missing.mpg"));
+    // Another letter case names the file only where letter case does not tell names apart.
+    EXPECT_EQ(IsSameFile(full, "clip.MPG"), !testing_support::letterCaseTellsNamesApart());
+}
+
+// The join asks before it opens anything, while other programs may hold the file unshared.
+TEST(FileIdentity, IsKnownWhileTheFileIsHeldWithoutSharing) {
+    TemporaryFolder folder;
+    folder.writeFile("clip.mpg", "held");
+    const HANDLE held = CreateFileA("clip.mpg", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(IsSameFile("clip.mpg", folder.at("clip.mpg")));
+    EXPECT_TRUE(CloseHandle(held));
 }

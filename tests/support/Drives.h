@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TemporaryFolder.h"
+
 // The drives that folders lie on, found by the system's own means rather than by the layer
 // under test.
 
@@ -16,5 +18,10 @@ std::string driveOf(const std::string& path);
 /// What a folder list shows for the path from the root of `folder`'s drive down to `folder`:
 /// the root, then the name of each folder below it.
 std::vector<std::string> pathEntries(const std::string& folder);
+
+/// The root of a drive that is not there: on POSIX a folder made in `folder` with no volume
+/// mounted on it, as a volume taken away leaves its mount point; on Windows the root of a letter
+/// that no drive has.
+std::string rootWithoutADrive(const TemporaryFolder& folder);
 
 }  // namespace testing_support

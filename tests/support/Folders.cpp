@@ -18,4 +18,8 @@ std::vector<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
+std::string nativePath(const std::string& path) {
+    return std::filesystem::path(path).make_preferred().string();
+}
+
 }  // namespace testing_support

@@ -13,4 +13,7 @@ std::string currentDirectory();
 /// The names of everything in `folder`, sorted by their bytes.
 std::vector<std::string> namesIn(const std::string& folder);
 
+/// `path`, written with "/", as the system writes paths.
+std::string nativePath(const std::string& path);
+
 }  // namespace testing_support

@@ -4,12 +4,19 @@
 
 namespace testing_support {
 
-/// Failures that every system reports, each in its own words.
+/// Failures that every system reports, each by its own code and in its own words.
 enum class SystemFailure {
     FileNotFound,    // no file of that name
     FolderNotFound,  // a folder on the way to the file is missing
     IsAFolder,       // a folder where a file is opened or created
+    NotAFolder,      // a file where a folder is entered
+    IsADevice,       // a device where a file is replaced
+    InUse,           // a file that is held without sharing, opened again
+    NotReady,        // a drive that is gone or has no medium
 };
+
+/// The system's code for `failure`, as the layer's GetLastError() reports it.
+int codeFor(SystemFailure failure);
 
 /// The system's reason for `failure` as the error box shows it, closing the sentence it ends.
 std::string reasonFor(SystemFailure failure);

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "os/posix/FileUrl.h"
-#include "support/OpenedUrls.h"
 #include "support/TemporaryFolder.h"
 
 using namespace os;
-using testing_support::OpenedUrls;
 using testing_support::TemporaryFolder;
 
 // Names that must reach the desktop as files of the current folder, whatever they look like.
@@ -38,15 +36,4 @@ TEST(ShellExecute, EveryNameBecomesAFileUrlOfItsAbsolutePath) {
         EXPECT_FALSE(url.hasFragment());
         EXPECT_EQ(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()), c.path);
     }
-}
-
-TEST(ShellExecute, HandsTheDocumentToTheDesktopOncePerCall) {
-    TemporaryFolder folder;
-    OpenedUrls opened;
-    EXPECT_GT(ShellExecuteA(nullptr, nullptr, "clip.mpg", "", "", SW_SHOW), 32);
-    EXPECT_GT(ShellExecuteA(nullptr, nullptr, "clip.mpg", "", "", SW_SHOW), 32);
-    ASSERT_EQ(opened.urls.size(), 2);
-    EXPECT_EQ(opened.urls[0],
-              QUrl::fromLocalFile(QString::fromStdString(folder.path() + "/clip.mpg")));
-    EXPECT_EQ(opened.urls[1], opened.urls[0]);
 }

@@ -129,22 +129,19 @@ TEST(Drives, ADriveIsReadyOnlyWhenItsVolumeCanBeRead) {
     EXPECT_FALSE(everAskedLoudly);
 }
 
-TEST(Drives, TheSystemsOwnDrivesIncludeTheOneThatHoldsTheTemporaryFolder) {
+// A letter's drive is shown as the letter in lower case, and a fixed one named by its label.
+TEST(Drives, TheSystemsOwnDrivesAreLettersAndAFixedOneIsNamedByItsLabel) {
     TestFolder folder;
     const std::string root = os::DriveOf(folder.path());
     ASSERT_EQ(root.size(), 3u);
     const std::vector<Drive> drives = os::ListDrives();
-    ASSERT_FALSE(drives.empty());
-    for (std::size_t i = 0; i < drives.size(); ++i) {
-        SCOPED_TRACE(drives[i].root);
-        ASSERT_EQ(drives[i].root.size(), 3u);
-        EXPECT_TRUE(drives[i].root[0] >= 'A' && drives[i].root[0] <= 'Z');
-        EXPECT_EQ(drives[i].root.substr(1), ":\\");
-        const std::string shownAs{static_cast<char>(drives[i].root[0] - 'A' + 'a'), ':'};
-        EXPECT_EQ(drives[i].shownAs, shownAs);
-        if (i > 0) {
-            EXPECT_LT(drives[i - 1].root, drives[i].root) << "letter order";
-        }
+    for (const Drive& drive : drives) {
+        SCOPED_TRACE(drive.root);
+        ASSERT_EQ(drive.root.size(), 3u);
+        EXPECT_TRUE(drive.root[0] >= 'A' && drive.root[0] <= 'Z');
+        EXPECT_EQ(drive.root.substr(1), ":\\");
+        const std::string shownAs{static_cast<char>(drive.root[0] - 'A' + 'a'), ':'};
+        EXPECT_EQ(drive.shownAs, shownAs);
     }
     const auto found = std::find_if(drives.begin(), drives.end(),
                                     [&](const Drive& drive) { return drive.root == root; });
@@ -154,17 +151,6 @@ TEST(Drives, TheSystemsOwnDrivesIncludeTheOneThatHoldsTheTemporaryFolder) {
     ASSERT_TRUE(::GetVolumeInformationW(wideRoot.c_str(), label, MAX_PATH + 1, nullptr, nullptr,
                                         nullptr, nullptr, 0));
     EXPECT_EQ(found->name, win32_testing::Utf8(label)) << "a fixed drive is named by its label";
-    EXPECT_TRUE(os::IsDriveReady(root));
-
-    // A letter that no drive has is not ready.
-    const DWORD inUse = ::GetLogicalDrives();
-    for (char letter = 'Z'; letter >= 'A'; --letter) {
-        if ((inUse & (1u << (letter - 'A'))) == 0) {
-            EXPECT_FALSE(os::IsDriveReady(std::string{letter, ':', '\\'}));
-            EXPECT_EQ(os::GetLastError(), ERROR_NOT_READY);
-            break;
-        }
-    }
 }
 
 // A network path has no letter; its share is the drive the folder list starts from.

@@ -1,8 +1,10 @@
 #pragma once
 
-// What the Windows tests of the system interfaces stand on, written with the system's own wide
-// functions so that the tests state names and results independently of the code they check.
-// Includes <windows.h>: include it after the os headers, whose names its macros would replace.
+// What the cases of the Windows layer alone stand on where they need more than the shared
+// TemporaryFolder gives: names as the system stores them (UTF-16), attributes and the long-path
+// prefix, written with the system's own wide functions so that the tests state names and results
+// independently of the code they check. Includes <windows.h>: include it after the os headers,
+// whose names its macros would replace.
 
 #include <windows.h>
 

@@ -8,4 +8,9 @@ std::string driveOf(const std::string& path) {
     return volumeOf(path);
 }
 
+std::string rootWithoutADrive(const TemporaryFolder& folder) {
+    folder.makeFolder("unmounted");
+    return folder.at("unmounted");
+}
+
 }  // namespace testing_support

@@ -2,6 +2,10 @@
 
 #include <cctype>
 #include <filesystem>
+#include <stdexcept>
+
+// After the headers whose names its macros would replace.
+#include <windows.h>
 
 namespace testing_support {
 
@@ -12,6 +16,17 @@ std::string driveOf(const std::string& path) {
         root[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(root[0])));
     }
     return root;
+}
+
+// Letters are given from A on, so the last ones are the likeliest free.
+std::string rootWithoutADrive(const TemporaryFolder&) {
+    const DWORD inUse = ::GetLogicalDrives();
+    for (char letter = 'Z'; letter >= 'A'; --letter) {
+        if ((inUse & (1u << (letter - 'A'))) == 0) {
+            return {letter, ':', '\\'};
+        }
+    }
+    throw std::runtime_error("every letter has a drive");
 }
 
 }  // namespace testing_support

@@ -7,9 +7,7 @@
 
 namespace testing_support {
 
-namespace {
-
-DWORD codeOf(SystemFailure failure) {
+int codeFor(SystemFailure failure) {
     switch (failure) {
         case SystemFailure::FileNotFound:
             return ERROR_FILE_NOT_FOUND;
@@ -17,15 +15,21 @@ DWORD codeOf(SystemFailure failure) {
             return ERROR_PATH_NOT_FOUND;
         case SystemFailure::IsAFolder:
             return ERROR_ACCESS_DENIED;
+        case SystemFailure::NotAFolder:
+            return ERROR_DIRECTORY;
+        case SystemFailure::IsADevice:
+            return ERROR_INVALID_NAME;
+        case SystemFailure::InUse:
+            return ERROR_SHARING_VIOLATION;
+        case SystemFailure::NotReady:
+            return ERROR_NOT_READY;
     }
     return ERROR_SUCCESS;
 }
 
-}  // namespace
-
 // The system's texts already end with a full stop.
 std::string reasonFor(SystemFailure failure) {
-    return os::SystemErrorText(static_cast<int>(codeOf(failure)));
+    return os::SystemErrorText(codeFor(failure));
 }
 
 }  // namespace testing_support

@@ -1,0 +1,15 @@
+#include "os/FileIdentity.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/TemporaryFolder.h"
+
+TEST(FileIdentity, ALinkLeadsToTheFileItNames) {
+    testing_support::TemporaryFolder folder;
+    folder.writeFile("a.mpg", "a");
+    folder.writeFile("b.mpg", "a");
+    ASSERT_EQ(::symlink("a.mpg", "soft.mpg"), 0);
+    EXPECT_TRUE(os::IsSameFile("soft.mpg", "a.mpg"));
+    EXPECT_FALSE(os::IsSameFile("soft.mpg", "b.mpg"));
+}

@@ -1,0 +1,201 @@
+#include "os/ReplacementFile.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "os/posix/Syscalls.h"
+#include "support/Folders.h"
+#include "support/JoinInAnotherProcess.h"
+#include "support/ReplacementFileTest.h"
+
+using namespace os;
+using testing_support::namesIn;
+using testing_support::replacementPrefix;
+using testing_support::TemporaryFolder;
+using testing_support::writeTo;
+
+namespace {
+
+mode_t permissionsOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+}  // namespace
+
+TEST_P(Replacement, ARefusedRenameLeavesTheTargetAndNothingElse) {
+    folder.writeFile("out.mpg", "earlier");
+    {
+        ReplacementFile file(replacementPrefix);
+        ASSERT_TRUE(file.Create(path("out.mpg")));
+        ASSERT_TRUE(writeTo(file, "new"));
+        ASSERT_TRUE(file.Close());
+        ScopedSyscalls restore;
+        SyscallsInForce().renameat2 = [](int, const char*, int, const char*, unsigned) {
+            errno = EPERM;
+            return -1;
+        };
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(GetLastError(), EPERM);
+    }
+    EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+}
+
+TEST_P(Replacement, KeepsThePermissionsOfTheReplacedFileOrTakesTheUmasks) {
+    folder.writeFile("kept.mpg", "x");
+    ASSERT_EQ(::chmod("kept.mpg", 0604), 0);
+    const mode_t previousMask = ::umask(027);
+    for (const std::string name : {"kept.mpg", "new.mpg"}) {
+        ReplacementFile file(replacementPrefix);
+        ASSERT_TRUE(file.Create(path(name)));
+        ASSERT_TRUE(file.Close());
+        ASSERT_TRUE(file.Commit());
+    }
+    ::umask(previousMask);
+    EXPECT_EQ(permissionsOf("kept.mpg"), 0604u);
+    EXPECT_EQ(permissionsOf("new.mpg"), 0640u);  // 0666 less the umask 027
+}
+
+TEST_P(Replacement, ReplacesTheFileALinkLeadsToAndKeepsTheLink) {
+    folder.makeFolder("elsewhere");
+    folder.writeFile("elsewhere/real.mpg", "earlier");
+    ASSERT_EQ(::symlink("elsewhere/real.mpg", "link.mpg"), 0);
+    ReplacementFile file(replacementPrefix);
+    ASSERT_TRUE(file.Create(path("link.mpg")));
+    ASSERT_TRUE(writeTo(file, "new"));
+    ASSERT_TRUE(file.Close());
+    ASSERT_TRUE(file.Commit());
+    EXPECT_TRUE(std::filesystem::is_symlink("link.mpg"));
+    EXPECT_EQ(folder.readFile("elsewhere/real.mpg"), "new");
+    EXPECT_EQ(namesIn(path("elsewhere")), std::vector<std::string>{"real.mpg"});
+}
+
+// Wine finds no file of a name longer than the file system takes, and so does not refuse it when
+// the replacement is created: the case is POSIX's alone.
+TEST_P(Replacement, RefusesATargetNameLongerThanTheFileSystemTakes) {
+    ReplacementFile file(replacementPrefix);
+    EXPECT_FALSE(file.Create(path(std::string(300, 'n') + ".mpg")));
+    EXPECT_EQ(GetLastError(), ENAMETOOLONG);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+// A link, a pipe, a second name of a file or another user's file is never taken for a
+// temporary file, whatever its name.
+TEST_P(Replacement, LeavesWhatIsNoFileOfTheUsersOwnAloneWhateverItsName) {
+    folder.makeFolder("elsewhere");
+    folder.writeFile("elsewhere/own.mpg", "a file of the user's");
+    const std::string link = "." + replacementPrefix + "aaaaaaaaaa";
+    ASSERT_EQ(::symlink("elsewhere/own.mpg", link.c_str()), 0);
+    const std::string fifo = "." + replacementPrefix + "cccccccccc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // opening it must not wait for a writer
+    const std::string twice = "." + replacementPrefix + "dddddddddd";
+    ASSERT_EQ(::link("elsewhere/own.mpg", twice.c_str()), 0);
+    if (::geteuid() == 0) {  // only root can give a file to another user
+        const std::string othersOwn = "." + replacementPrefix + "eeeeeeeeee";
+        folder.writeFile(othersOwn, "written before the writer was ended");
+        ASSERT_EQ(::chown(othersOwn.c_str(), 12345, 12345), 0);
+    }
+    const auto before = namesIn(folder.path());
+    {
+        ReplacementFile file(replacementPrefix);
+        ASSERT_TRUE(file.Create(path("out.mpg")));
+    }
+    EXPECT_EQ(namesIn(folder.path()), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(folder.readFile("elsewhere/own.mpg"), "a file of the user's");
+}
+
+// A named temporary file exists a moment before its writer locks it: a clean-up in another
+// process may take it for abandoned in that moment, and remove it or hold it to remove it.
+TEST(ReplacementFile, AWriterWhoseNewFileACleanUpTookMeanwhileGoesOnUnderAnotherName) {
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "removed" : "held");
+        TemporaryFolder folder;
+        ScopedSyscalls restore;
+        static bool removing;
+        static int cleanUp;
+        static int created;
+        removing = removed;
+        cleanUp = -1;
+        created = 0;
+        SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
+            if ((flags & O_TMPFILE) == O_TMPFILE) {
+                errno = EOPNOTSUPP;
+                return -1;
+            }
+            const int fd = ::openat(at, path, flags, mode);
+            if (fd >= 0 && (flags & O_EXCL) && created++ == 0) {
+                if (removing) {
+                    ::unlinkat(at, path, 0);
+                } else {
+                    cleanUp = ::openat(at, path, O_RDWR | O_CLOEXEC);
+                    ::flock(cleanUp, LOCK_EX);
+                }
+            }
+            return fd;
+        };
+        ReplacementFile file(replacementPrefix);
+        ASSERT_TRUE(file.Create(folder.at("out.mpg")));
+        ASSERT_TRUE(writeTo(file, "new"));
+        ASSERT_TRUE(file.Close());
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(created, 2);
+        EXPECT_EQ(folder.readFile("out.mpg"), "new");
+        if (cleanUp >= 0) {
+            EXPECT_EQ(namesIn(folder.path()).size(), 2u);  // the clean-up's, for it to remove
+            ::close(cleanUp);
+            ReplacementFile next(replacementPrefix);
+            ASSERT_TRUE(next.Create(folder.at("out.mpg")));
+        }
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+    }
+}
+
+// Kernels before 6.10 let only a user who may search every folder link a descriptor itself.
+TEST(ReplacementFile, IsNamedThroughProcWhereLinkingTheDescriptorIsRefused) {
+    TemporaryFolder folder;
+    folder.writeFile("out.mpg", "earlier");
+    ScopedSyscalls restore;
+    SyscallsInForce().linkat = [](int from, const char* fromPath, int to, const char* toPath,
+                                  int flags) {
+        if (flags & AT_EMPTY_PATH) {
+            errno = ENOENT;
+            return -1;
+        }
+        return ::linkat(from, fromPath, to, toPath, flags);
+    };
+    for (const std::string target : {"out.mpg", "new.mpg"}) {
+        ReplacementFile file(replacementPrefix);
+        ASSERT_TRUE(file.Create(folder.at(target)));
+        ASSERT_TRUE(writeTo(file, "new"));
+        ASSERT_TRUE(file.Close());
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(folder.readFile(target), "new");
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"new.mpg", "out.mpg"}));
+}
+
+TEST(ReplacementFile, AProcessKilledInMidWriteLeavesTheFolderAsItWas) {
+    TemporaryFolder folder;
+    const int probe = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (probe < 0) {
+        GTEST_SKIP() << "the file system of " << folder.path() << " has no unnamed files";
+    }
+    ::close(probe);
+    folder.writeFile("out.mpg", "earlier");
+    folder.writeFile("in.mpg", std::string(4 << 20, 'i'));
+    testing_support::JoinInAnotherProcess join("in.mpg", folder.at("out.mpg"), replacementPrefix);
+    ASSERT_TRUE(join.underWay()) << "the writer stopped before it was well under way";
+    EXPECT_TRUE(join.kill());
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"in.mpg", "out.mpg"}));
+    EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
+}

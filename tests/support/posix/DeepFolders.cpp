@@ -1,0 +1,17 @@
+#include "support/DeepFolders.h"
+
+#include <limits.h>
+
+#include "support/posix/NestedFolders.h"
+
+namespace testing_support {
+
+std::size_t pathLimit() {
+    return PATH_MAX;
+}
+
+std::string makeDeepFolders() {
+    return makeNestedFolders(std::string(200, 'd'), 25);  // about 5000 characters
+}
+
+}  // namespace testing_support

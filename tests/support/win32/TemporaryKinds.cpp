@@ -1,0 +1,25 @@
+#include "support/TemporaryKinds.h"
+
+#include <stdexcept>
+
+namespace testing_support {
+
+struct TemporaryFilesOfKind::Refusal {};
+
+std::vector<TemporaryKind> temporaryKinds() {
+    return {TemporaryKind::Named};
+}
+
+TemporaryFilesOfKind::TemporaryFilesOfKind(TemporaryKind kind) {
+    if (kind != TemporaryKind::Named) {
+        throw std::invalid_argument("Windows has no unnamed files");
+    }
+}
+
+TemporaryFilesOfKind::~TemporaryFilesOfKind() = default;
+
+std::string unnamedFileOpenIn(const std::string&) {
+    return {};
+}
+
+}  // namespace testing_support
