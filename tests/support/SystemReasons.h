@@ -7,11 +7,15 @@ namespace testing_support {
 /// Failures that every system reports, each by its own code and in its own words.
 enum class SystemFailure {
     FileNotFound,    // no file of that name
-    FolderNotFound,  // a folder on the way to the file is missing
+    FolderNotFound,  // a folder on the way to the file is missing, or the name is empty
+    FileExists,      // a file created as new where one is already
+    NameTaken,       // a file renamed, without replacing, onto a name another file has
     IsAFolder,       // a folder where a file is opened or created
     NotAFolder,      // a file where a folder is entered
     IsADevice,       // a device where a file is replaced
     InUse,           // a file that is held without sharing, opened again
+    InvalidHandle,   // INVALID_HANDLE_VALUE read, written or closed
+    NotForWriting,   // a write through a handle opened for reading only
     NotReady,        // a drive that is gone or has no medium
 };
 

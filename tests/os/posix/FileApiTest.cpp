@@ -1,6 +1,9 @@
+// What the POSIX file layer alone does: links and FIFOs, its table of handles, locks other
+// programs can see, and how it carries on through, and reports, what the system calls do.
 #include "os/FileApi.h"
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,105 +15,37 @@
 #include <vector>
 
 #include "os/posix/Syscalls.h"
+#include "os/posix/UniqueDescriptor.h"
 #include "os/posix/WriteBehind.h"
+#include "support/FileRequests.h"
 #include "support/PatternedBytes.h"
 #include "support/TemporaryFolder.h"
 #include "support/posix/FullDisk.h"
 
 using namespace os;
+using testing_support::createForWriting;
 using testing_support::fillTheDiskAfter;
+using testing_support::openForReading;
 using testing_support::patternedBytes;
+using testing_support::readInRequests;
 using testing_support::TemporaryFolder;
+using testing_support::writeInRequests;
 using testing_support::writesTheFullDiskRefused;
 
 namespace {
 
-HANDLE openForReading(const std::string& name) {
-    return CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
-}
-
-HANDLE createForWriting(const std::string& name, std::uint32_t creation = CREATE_ALWAYS) {
-    return CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, creation,
-                       FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
-}
-
-// Reads the whole file in requests of `request` bytes, as the join does.
-std::string readAll(HANDLE file, int request) {
-    std::string result;
-    std::vector<char> buffer(static_cast<size_t>(request));
-    for (;;) {
-        const int n = ReadFile(file, buffer.data(), request);
-        EXPECT_GE(n, 0);
-        if (n <= 0) {
-            return result;
-        }
-        result.append(buffer.data(), static_cast<size_t>(n));
-    }
-}
+constexpr size_t ring = WriteBehind::BlockCount * size_t{FileBlockSize};
 
 }  // namespace
 
-class FileRoundTrip : public ::testing::TestWithParam<size_t> {};
-
-TEST_P(FileRoundTrip, WrittenBytesReadBackExactlyThroughTheBlocks) {
+// A FIFO would block its reader, and its writer without a reader: it is refused before either.
+TEST(FileApi, FifosAreRefusedAsNoFileWithoutBlocking) {
     TemporaryFolder folder;
-    const std::string data = patternedBytes(GetParam());
-    const HANDLE out = createForWriting("f.bin");
-    ASSERT_NE(out, INVALID_HANDLE_VALUE);
-    for (size_t at = 0; at < data.size(); at += 8192) {
-        const int piece = static_cast<int>(std::min<size_t>(8192, data.size() - at));
-        ASSERT_TRUE(WriteFile(out, data.data() + at, piece));
-    }
-    ASSERT_TRUE(CloseHandle(out));
-    EXPECT_EQ(folder.readFile("f.bin"), data);
-
-    const HANDLE in = openForReading("f.bin");
-    ASSERT_NE(in, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(readAll(in, 8192), data);
-    EXPECT_EQ(ReadFile(in, nullptr, 0), 0);
-    EXPECT_TRUE(CloseHandle(in));
-}
-
-constexpr size_t ring = WriteBehind::BlockCount * size_t{FileBlockSize};
-
-// Around the sizes of a request, of a block and of the whole ring written behind.
-INSTANTIATE_TEST_SUITE_P(Sizes, FileRoundTrip,
-                         ::testing::Values(0, 1, 8191, 8192, 8193, FileBlockSize - 1, FileBlockSize,
-                                           FileBlockSize + 1, 3 * FileBlockSize + 8192 + 5,
-                                           ring - 1, ring, ring + 1, 3 * ring + 8192 + 5));
-
-TEST(FileApi, LargeRequestsBypassTheBlockAndMixWithSmallOnes) {
-    TemporaryFolder folder;
-    const std::string data = patternedBytes(3 * FileBlockSize + 77);
-    folder.writeFile("f.bin", data);
-    const HANDLE in = openForReading("f.bin");
-    std::vector<char> big(FileBlockSize * 2);
-    std::string result;
-    int n = ReadFile(in, big.data(), 100);
-    result.append(big.data(), static_cast<size_t>(n));
-    while ((n = ReadFile(in, big.data(), static_cast<int>(big.size()))) > 0) {
-        result.append(big.data(), static_cast<size_t>(n));
-    }
-    CloseHandle(in);
-    EXPECT_EQ(result, data);
-}
-
-TEST(FileApi, OpenRefusesWhatIsNotARegularFileWithTheReason) {
-    TemporaryFolder folder;
-    folder.makeFolder("dir.mpg");
     ASSERT_EQ(::mkfifo("pipe.mpg", 0644), 0);
-    struct Case {
-        std::string name;
-        int error;
-    };
-    for (const Case& c :
-         {Case{"missing.mpg", ENOENT}, Case{"dir.mpg", EISDIR}, Case{"pipe.mpg", ENOTSUP},
-          Case{"/dev/null", ENOTSUP}, Case{"", ENOENT}}) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(openForReading(c.name), INVALID_HANDLE_VALUE);
-        EXPECT_EQ(GetLastError(), c.error);
-    }
+    EXPECT_EQ(openForReading("pipe.mpg"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ENOTSUP);
+    EXPECT_EQ(createForWriting("pipe.mpg"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ENOTSUP);
 }
 
 TEST(FileApi, LinksToRegularFilesOpen) {
@@ -119,67 +54,85 @@ TEST(FileApi, LinksToRegularFilesOpen) {
     ASSERT_EQ(::symlink("real.mpg", "link.mpg"), 0);
     const HANDLE in = openForReading("link.mpg");
     ASSERT_NE(in, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(readAll(in, 8192), "bytes");
+    EXPECT_EQ(readInRequests(in), "bytes");
     CloseHandle(in);
 }
 
-TEST(FileApi, SharingRulesHoldBetweenHandles) {
+// Handles are entries of the layer's own table: one it never gave out and one it took back are
+// refused as the invalid handle is, without touching any descriptor.
+TEST(FileApi, HandlesTheTableDoesNotHoldFailWithoutEffect) {
     TemporaryFolder folder;
-    folder.writeFile("a.mpg", "content");
-
-    // Readers share with readers.
-    const HANDLE reader1 = openForReading("a.mpg");
-    const HANDLE reader2 = openForReading("a.mpg");
-    EXPECT_NE(reader1, INVALID_HANDLE_VALUE);
-    EXPECT_NE(reader2, INVALID_HANDLE_VALUE);
-
-    // A handle without sharing cannot be had while others read, and the file is not emptied.
-    EXPECT_EQ(createForWriting("a.mpg"), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(GetLastError(), EBUSY);
-    EXPECT_EQ(folder.readFile("a.mpg"), "content");
-    CloseHandle(reader1);
-    CloseHandle(reader2);
-
-    // While the file is open without sharing, every other open fails.
-    const HANDLE writer = createForWriting("a.mpg");
-    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(openForReading("a.mpg"), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(GetLastError(), EBUSY);
-    EXPECT_EQ(createForWriting("a.mpg"), INVALID_HANDLE_VALUE);
-    CloseHandle(writer);
-    EXPECT_EQ(folder.readFile("a.mpg"), "");
-
-    const HANDLE again = openForReading("a.mpg");
-    EXPECT_NE(again, INVALID_HANDLE_VALUE);
-    CloseHandle(again);
-}
-
-TEST(FileApi, CreationDispositions) {
-    TemporaryFolder folder;
-    folder.writeFile("old.mpg", "old content");
-    EXPECT_EQ(createForWriting("old.mpg", CREATE_NEW), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(GetLastError(), EEXIST);
-    EXPECT_EQ(folder.readFile("old.mpg"), "old content");
-
-    const HANDLE emptied = createForWriting("old.mpg", CREATE_ALWAYS);
-    ASSERT_NE(emptied, INVALID_HANDLE_VALUE);
-    CloseHandle(emptied);
-    EXPECT_EQ(folder.readFile("old.mpg"), "");
-
-    EXPECT_EQ(createForWriting("new.mpg", OPEN_EXISTING), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(GetLastError(), ENOENT);
-    EXPECT_EQ(createForWriting("no-such-folder/x.mpg"), INVALID_HANDLE_VALUE);
-    EXPECT_EQ(GetLastError(), ENOENT);
-}
-
-TEST(FileApi, InvalidHandlesFailWithoutEffect) {
+    folder.writeFile("clip.mpg", "content");
+    const HANDLE closed = openForReading("clip.mpg");
+    ASSERT_NE(closed, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(CloseHandle(closed));
     char buffer[16];
-    for (HANDLE bad : {INVALID_HANDLE_VALUE, HANDLE{12345}}) {
+    for (const HANDLE bad : {closed, HANDLE{12345}}) {
+        SCOPED_TRACE(bad);
         EXPECT_EQ(ReadFile(bad, buffer, sizeof buffer), -1);
+        EXPECT_EQ(GetLastError(), EBADF);
         EXPECT_FALSE(WriteFile(bad, buffer, sizeof buffer));
+        EXPECT_EQ(GetLastError(), EBADF);
         EXPECT_FALSE(CloseHandle(bad));
         EXPECT_EQ(GetLastError(), EBADF);
     }
+    EXPECT_EQ(folder.readFile("clip.mpg"), "content");
+}
+
+namespace {
+
+// A lock another program takes on the file, as flock() takes it, on an open of its own; released
+// with the object.
+class LockByAnotherProgram {
+  public:
+    LockByAnotherProgram(const std::string& name, int operation)
+        : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
+        locked_ = fd_.Valid() && ::flock(fd_.Get(), operation | LOCK_NB) == 0;
+    }
+
+    bool Locked() const { return locked_; }
+
+  private:
+    UniqueDescriptor fd_;
+    bool locked_ = false;
+};
+
+}  // namespace
+
+// Sharing holds against other programs that take flock() locks, the lock POSIX programs take.
+TEST(FileApi, SharingHoldsAgainstOtherProgramsLocks) {
+    TemporaryFolder folder;
+    folder.writeFile("clip.mpg", "content");
+    {
+        const LockByAnotherProgram reader("clip.mpg", LOCK_SH);
+        ASSERT_TRUE(reader.Locked());
+        const HANDLE input = openForReading("clip.mpg");
+        EXPECT_NE(input, INVALID_HANDLE_VALUE) << "readers share with readers";
+        CloseHandle(input);
+        EXPECT_EQ(createForWriting("clip.mpg"), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), EBUSY);
+    }
+    {
+        const LockByAnotherProgram writer("clip.mpg", LOCK_EX);
+        ASSERT_TRUE(writer.Locked());
+        EXPECT_EQ(openForReading("clip.mpg"), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), EBUSY);
+    }
+    EXPECT_EQ(folder.readFile("clip.mpg"), "content");
+
+    const HANDLE output = createForWriting("clip.mpg");
+    ASSERT_NE(output, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(LockByAnotherProgram("clip.mpg", LOCK_SH).Locked());
+    CloseHandle(output);
+    EXPECT_TRUE(LockByAnotherProgram("clip.mpg", LOCK_SH).Locked());
+}
+
+// A name is joined to the current directory as it is written: after a link, ".." leads to the
+// link's target's parent, which no rewriting of the name can know.
+TEST(FileApi, FullPathsKeepTheNameAsItIsWritten) {
+    TemporaryFolder folder;
+    EXPECT_EQ(GetFullPathNameA("../out.mpg"), folder.path() + "/../out.mpg");
+    EXPECT_EQ(GetFullPathNameA("./a//b.mpg"), folder.path() + "/./a//b.mpg");
 }
 
 TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
@@ -205,7 +158,7 @@ TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
         return ::write(fd, buffer, std::min<size_t>(count, 1000));
     };
     const HANDLE in = openForReading("in.bin");
-    const std::string read = readAll(in, 8192);
+    const std::string read = readInRequests(in);
     CloseHandle(in);
     EXPECT_EQ(read, data);
 
@@ -241,21 +194,6 @@ TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
     CloseHandle(in);
 }
 
-namespace {
-
-// Writes `data` in the join's requests; returns how many bytes WriteFile took before it failed.
-size_t writeUntilRefused(HANDLE file, const std::string& data) {
-    for (size_t at = 0; at < data.size(); at += 8192) {
-        const int piece = static_cast<int>(std::min<size_t>(8192, data.size() - at));
-        if (!WriteFile(file, data.data() + at, piece)) {
-            return at;
-        }
-    }
-    return data.size();
-}
-
-}  // namespace
-
 TEST(FileApi, ADiskThatFillsInMidWriteStopsTheWritingAndIsReported) {
     TemporaryFolder folder;
     ScopedSyscalls restore;
@@ -263,7 +201,7 @@ TEST(FileApi, ADiskThatFillsInMidWriteStopsTheWritingAndIsReported) {
     const size_t room = FileBlockSize + FileBlockSize / 2;
     fillTheDiskAfter(room);
     const HANDLE out = createForWriting("out.bin");
-    const size_t taken = writeUntilRefused(out, data);
+    const size_t taken = writeInRequests(out, data);
     const int writeError = GetLastError();
     // The caller learns of it by the time the ring has gone round once more.
     EXPECT_LT(taken, room + ring + FileBlockSize);
@@ -290,14 +228,14 @@ TEST(FileApi, AFullDiskReachesTheWriterThroughWriteOrClose) {
 
     // More than the ring: a write reports it.
     const HANDLE large = createForWriting("large.bin");
-    EXPECT_LT(writeUntilRefused(large, data), data.size());
+    EXPECT_LT(writeInRequests(large, data), data.size());
     EXPECT_EQ(GetLastError(), ENOSPC);
     CloseHandle(large);
 
     // A write that moves nothing counts as a full disk too, instead of looping for ever.
     SyscallsInForce().write = [](int, const void*, size_t) -> ssize_t { return 0; };
     const HANDLE zero = createForWriting("zero.bin");
-    EXPECT_LT(writeUntilRefused(zero, data), data.size());
+    EXPECT_LT(writeInRequests(zero, data), data.size());
     EXPECT_EQ(GetLastError(), ENOSPC);
     CloseHandle(zero);
 }
@@ -325,7 +263,7 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
     };
     const std::string data = patternedBytes(3 * ring);
     const HANDLE out = createForWriting("out.bin");
-    EXPECT_LT(writeUntilRefused(out, data), data.size());
+    EXPECT_LT(writeInRequests(out, data), data.size());
     EXPECT_EQ(GetLastError(), EIO);
     EXPECT_FALSE(CloseHandle(out));
     EXPECT_EQ(GetLastError(), EIO);
@@ -352,7 +290,7 @@ TEST(FileApi, BlocksReadyTogetherGoInOneWrite) {
     // The worker's first write waits while the caller fills the rest of the ring but half a block.
     const std::string data = patternedBytes(ring - FileBlockSize / 2);
     const HANDLE out = createForWriting("out.bin");
-    EXPECT_EQ(writeUntilRefused(out, data), data.size());
+    EXPECT_EQ(writeInRequests(out, data), data.size());
     open = true;
     open.notify_all();
     EXPECT_TRUE(CloseHandle(out));
@@ -401,7 +339,7 @@ TEST(FileApi, ClosingAndReadingWaitForTheBlocksStillPending) {
         SCOPED_TRACE(closing ? "closing" : "reading");
         WriteGate gate;
         const HANDLE out = createForWriting("out.bin");
-        ASSERT_EQ(writeUntilRefused(out, data), data.size());
+        ASSERT_EQ(writeInRequests(out, data), data.size());
         EXPECT_EQ(sizeOf("out.bin"), 0);  // all of it still behind
         std::thread opener = WriteGate::openLater();
         if (closing) {
@@ -416,42 +354,4 @@ TEST(FileApi, ClosingAndReadingWaitForTheBlocksStillPending) {
         opener.join();
         EXPECT_EQ(folder.readFile("out.bin"), data);
     }
-}
-
-TEST(FileApi, WritingAfterReadingLandsWhereTheReaderStands) {
-    TemporaryFolder folder;
-    folder.writeFile("f.bin", "0123456789");
-    const HANDLE file = CreateFileA("f.bin", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
-    char buffer[4];
-    ASSERT_EQ(ReadFile(file, buffer, 4), 4);
-    ASSERT_TRUE(WriteFile(file, "ab", 2));
-    ASSERT_EQ(ReadFile(file, buffer, 4), 4);
-    EXPECT_EQ(std::string(buffer, 4), "6789");
-    CloseHandle(file);
-    EXPECT_EQ(folder.readFile("f.bin"), "0123ab6789");
-}
-
-TEST(FileApi, FullPathExpansionKeepsNamesWhole) {
-    TemporaryFolder folder;
-    const std::string longName(5000, 'n');
-    EXPECT_EQ(GetFullPathNameA("a.mpg"), folder.path() + "/a.mpg");
-    EXPECT_EQ(GetFullPathNameA("../out.mpg"), folder.path() + "/../out.mpg");
-    EXPECT_EQ(GetFullPathNameA("/abs/x.mpg"), "/abs/x.mpg");
-    EXPECT_EQ(GetFullPathNameA(longName), folder.path() + "/" + longName);
-    EXPECT_EQ(GetFullPathNameA("-n.mpg"), folder.path() + "/-n.mpg");
-}
-
-TEST(FileApi, MoveAndDelete) {
-    TemporaryFolder folder;
-    folder.writeFile("a", "A");
-    folder.writeFile("b", "B");
-    EXPECT_FALSE(MoveFileExA("a", "b", 0));
-    EXPECT_EQ(GetLastError(), EEXIST);
-    EXPECT_TRUE(MoveFileExA("a", "b", MOVEFILE_REPLACE_EXISTING));
-    EXPECT_EQ(folder.readFile("b"), "A");
-    EXPECT_TRUE(DeleteFileA("b"));
-    EXPECT_FALSE(DeleteFileA("b"));
-    EXPECT_EQ(GetLastError(), ENOENT);
-    EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
 }

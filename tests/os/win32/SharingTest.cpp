@@ -1,4 +1,5 @@
-// Sharing is the system's: every open, by any program, is checked against every other.
+// Sharing is the system's: every open, by any program, is checked against every other. How the
+// program's own opens meet each other holds on every system; here, how they meet other programs'.
 #include <gtest/gtest.h>
 
 #include "OsLayer.h"
@@ -71,19 +72,14 @@ struct Case {
 
 }  // namespace
 
-TEST(Sharing, TheSecondOpenOfAFileIsDecidedByTheFirstOnesSharing) {
+TEST(Sharing, AnotherProgramsOpenAndTheProgramsMeetAsTheirSharingSays) {
     const Case cases[] = {
-        {"output held, the join reads it", joinOutput, By::layer, joinInput, By::layer, false},
-        {"output held, created again", joinOutput, By::layer, joinOutput, By::layer, false},
         {"output held, another program reads it sharing everything", joinOutput, By::layer,
          readerSharingAll, By::anotherProgram, false},
-        {"input held, a second reader", joinInput, By::layer, joinInput, By::layer, true},
         {"input held, another program's reader", joinInput, By::layer, readerSharingAll,
          By::anotherProgram, true},
         {"input held, another program's writer", joinInput, By::layer, writerSharingAll,
          By::anotherProgram, false},
-        {"input held, the join's output over it", joinInput, By::layer, joinOutput, By::layer,
-         false},
         {"another program writes, the join reads", writerSharingAll, By::anotherProgram, joinInput,
          By::layer, false},
         {"another program writes sharing reading, the join reads", writerSharingRead,

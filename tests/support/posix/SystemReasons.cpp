@@ -11,12 +11,16 @@ struct Reason {
     const char* text;
 };
 
-// One code may stand for several failures: a missing file and a missing folder are both ENOENT.
+// One code may stand for several failures: a missing file and a missing folder are both ENOENT,
+// and a handle that cannot write is a bad descriptor for writing.
 Reason reasonOf(SystemFailure failure) {
     switch (failure) {
         case SystemFailure::FileNotFound:
         case SystemFailure::FolderNotFound:
             return {ENOENT, "No such file or directory."};
+        case SystemFailure::FileExists:
+        case SystemFailure::NameTaken:
+            return {EEXIST, "File exists."};
         case SystemFailure::IsAFolder:
             return {EISDIR, "Is a directory."};
         case SystemFailure::NotAFolder:
@@ -25,6 +29,9 @@ Reason reasonOf(SystemFailure failure) {
             return {ENOTSUP, "Operation not supported."};
         case SystemFailure::InUse:
             return {EBUSY, "Device or resource busy."};
+        case SystemFailure::InvalidHandle:
+        case SystemFailure::NotForWriting:
+            return {EBADF, "Bad file descriptor."};
         case SystemFailure::NotReady:
             return {ENODEV, "No such device."};
     }

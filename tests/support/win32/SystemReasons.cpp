@@ -13,6 +13,10 @@ int codeFor(SystemFailure failure) {
             return ERROR_FILE_NOT_FOUND;
         case SystemFailure::FolderNotFound:
             return ERROR_PATH_NOT_FOUND;
+        case SystemFailure::FileExists:
+            return ERROR_FILE_EXISTS;
+        case SystemFailure::NameTaken:
+            return ERROR_ALREADY_EXISTS;
         case SystemFailure::IsAFolder:
             return ERROR_ACCESS_DENIED;
         case SystemFailure::NotAFolder:
@@ -21,6 +25,10 @@ int codeFor(SystemFailure failure) {
             return ERROR_INVALID_NAME;
         case SystemFailure::InUse:
             return ERROR_SHARING_VIOLATION;
+        case SystemFailure::InvalidHandle:
+            return ERROR_INVALID_HANDLE;
+        case SystemFailure::NotForWriting:
+            return ERROR_ACCESS_DENIED;
         case SystemFailure::NotReady:
             return ERROR_NOT_READY;
     }

@@ -1,0 +1,305 @@
+#include "os/FileApi.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/BytesHeldBack.h"
+#include "support/FileRequests.h"
+#include "support/Folders.h"
+#include "support/PatternedBytes.h"
+#include "support/SystemNames.h"
+#include "support/SystemReasons.h"
+#include "support/TemporaryFolder.h"
+
+using namespace os;
+using testing_support::codeFor;
+using testing_support::createForWriting;
+using testing_support::namesIn;
+using testing_support::openForReading;
+using testing_support::patternedBytes;
+using testing_support::readInRequests;
+using testing_support::SystemFailure;
+using testing_support::TemporaryFolder;
+using testing_support::writeInRequests;
+
+namespace {
+
+constexpr std::size_t block = FileBlockSize;
+
+// Nothing, a byte, and around the sizes of a request, of a block and of all that a handle holds
+// back at most (a block on some systems): a byte less, as much, a byte more, and a few times as
+// much with some over.
+std::vector<std::size_t> fileSizes() {
+    std::set<std::size_t> sizes{0, 1};
+    for (const std::size_t around :
+         {std::size_t{8192}, block, testing_support::bytesHeldBackAtMost()}) {
+        sizes.insert({around - 1, around, around + 1, 3 * around + 8192 + 5});
+    }
+    return {sizes.begin(), sizes.end()};
+}
+
+// Requests of the join's size, smaller and larger than a block, and large ones after a small one,
+// which leaves read-ahead behind for them.
+const std::vector<std::vector<std::size_t>> requestSizes{
+    {8192}, {1000}, {2 * block + 1}, {100, 2 * block}, {100, 2 * block, 8192}};
+
+// How a case opens its file: as the join opens an input, or its output by a creation rule.
+struct Open {
+    bool writing;
+    std::uint32_t creation;
+};
+
+constexpr Open input{false, OPEN_EXISTING};
+constexpr Open output{true, CREATE_ALWAYS};
+constexpr Open existingOutput{true, OPEN_EXISTING};
+
+HANDLE opened(const std::string& name, const Open& open) {
+    return open.writing ? createForWriting(name, open.creation) : openForReading(name);
+}
+
+// Handles closed at the end of the scope, whatever a case asserts on the way.
+struct OpenHandles {
+    std::vector<HANDLE> handles;
+
+    OpenHandles() = default;
+    OpenHandles(const OpenHandles&) = delete;
+    OpenHandles& operator=(const OpenHandles&) = delete;
+    ~OpenHandles() {
+        for (const HANDLE handle : handles) {
+            CloseHandle(handle);
+        }
+    }
+};
+
+}  // namespace
+
+class FileRoundTrip : public ::testing::TestWithParam<std::size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileRoundTrip, ::testing::ValuesIn(fileSizes()));
+
+TEST_P(FileRoundTrip, BytesComeBackExactlyWhateverTheRequests) {
+    TemporaryFolder folder;
+    const std::size_t size = GetParam();
+    const std::string data = patternedBytes(size, static_cast<int>(size % 251));
+    for (const auto& requests : requestSizes) {
+        SCOPED_TRACE(::testing::Message()
+                     << "requests of " << requests[0] << (requests.size() > 1 ? " and more" : ""));
+        const HANDLE out = createForWriting("clip.mpg");
+        ASSERT_NE(out, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(writeInRequests(out, data, requests), size);
+        EXPECT_TRUE(CloseHandle(out));
+        EXPECT_EQ(folder.readFile("clip.mpg"), data);
+
+        const HANDLE in = openForReading("clip.mpg");
+        ASSERT_NE(in, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(readInRequests(in, requests), data);
+        EXPECT_EQ(ReadFile(in, nullptr, 0), 0) << "a request for nothing at the end";
+        EXPECT_TRUE(CloseHandle(in));
+    }
+}
+
+TEST(FileApi, ReadsInRequestsUntilItReturnsZeroAtTheEnd) {
+    TemporaryFolder folder;
+    struct Case {
+        std::size_t size;
+        std::vector<int> reads;
+    };
+    for (const Case& c : {Case{0, {0}}, Case{8192, {8192, 0}}, Case{8193, {8192, 1, 0}},
+                          Case{20000, {8192, 8192, 3616, 0}}}) {
+        SCOPED_TRACE(c.size);
+        folder.writeFile("clip.mpg", std::string(c.size, 'x'));
+        const HANDLE file = openForReading("clip.mpg");
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        std::vector<int> reads;
+        char buffer[8192];
+        do {
+            reads.push_back(ReadFile(file, buffer, sizeof buffer));
+        } while (reads.back() > 0);
+        EXPECT_EQ(reads, c.reads);
+        EXPECT_TRUE(CloseHandle(file));
+    }
+}
+
+TEST(FileApi, AWriteAfterAReadLandsWhereTheReaderStands) {
+    TemporaryFolder folder;
+    struct Case {
+        std::size_t size;  // of the file
+        std::size_t read;  // before the write, less than the file holds
+    };
+    for (const Case& c : {Case{10, 4}, Case{3 * block + 5, 8192}, Case{3 * block + 5, block + 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.size << " bytes, " << c.read << " read");
+        const std::string original = patternedBytes(c.size, 1);
+        folder.writeFile("clip.mpg", original);
+        const HANDLE file = createForWriting("clip.mpg", OPEN_EXISTING);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        std::vector<char> buffer(c.read);
+        ASSERT_EQ(ReadFile(file, buffer.data(), static_cast<int>(c.read)),
+                  static_cast<int>(c.read));
+        ASSERT_TRUE(WriteFile(file, "ab", 2));
+        // Reading on goes on after the written bytes, from the file as it now is.
+        EXPECT_EQ(readInRequests(file), original.substr(c.read + 2));
+        EXPECT_TRUE(CloseHandle(file));
+        EXPECT_EQ(folder.readFile("clip.mpg"),
+                  original.substr(0, c.read) + "ab" + original.substr(c.read + 2));
+    }
+}
+
+TEST(FileApi, CreatesEmptiesAndOpensAsTheCreationRuleSays) {
+    TemporaryFolder folder;
+    folder.writeFile("old.mpg", "earlier content");
+
+    EXPECT_EQ(createForWriting("old.mpg", CREATE_NEW), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::FileExists));
+    EXPECT_EQ(folder.readFile("old.mpg"), "earlier content") << "a refused CREATE_NEW changed it";
+
+    HANDLE file = createForWriting("old.mpg", OPEN_EXISTING);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(file));
+    EXPECT_EQ(folder.readFile("old.mpg"), "earlier content") << "OPEN_EXISTING keeps it";
+
+    file = createForWriting("old.mpg", CREATE_ALWAYS);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(file));
+    EXPECT_EQ(folder.readFile("old.mpg"), "") << "CREATE_ALWAYS empties";
+
+    for (const std::uint32_t creation : {CREATE_NEW, CREATE_ALWAYS}) {
+        const std::string name = "new-" + std::to_string(creation) + ".mpg";
+        SCOPED_TRACE(name);
+        file = createForWriting(name, creation);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(WriteFile(file, "abc", 3));
+        EXPECT_TRUE(CloseHandle(file));
+        EXPECT_EQ(folder.readFile(name), "abc");
+    }
+}
+
+// Only regular files are opened, and a refused open leaves nothing behind.
+TEST(FileApi, RefusesWhatIsNotAFileToOpenWithTheReason) {
+    TemporaryFolder folder;
+    folder.makeFolder("folder.mpg");
+    struct Case {
+        std::string name;
+        Open open;
+        SystemFailure failure;
+    };
+    const std::string device = testing_support::deviceName();
+    const std::string inMissingFolder = testing_support::nativePath("missing/x.mpg");
+    for (const Case& c : {Case{"missing.mpg", input, SystemFailure::FileNotFound},
+                          Case{"missing.mpg", existingOutput, SystemFailure::FileNotFound},
+                          Case{inMissingFolder, input, SystemFailure::FolderNotFound},
+                          Case{inMissingFolder, output, SystemFailure::FolderNotFound},
+                          Case{"", input, SystemFailure::FolderNotFound},
+                          Case{"", output, SystemFailure::FolderNotFound},
+                          Case{"folder.mpg", input, SystemFailure::IsAFolder},
+                          Case{"folder.mpg", output, SystemFailure::IsAFolder},
+                          Case{device, input, SystemFailure::IsADevice},
+                          Case{device, output, SystemFailure::IsADevice}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << '"' << c.name << "\" " << (c.open.writing ? "written" : "read"));
+        EXPECT_EQ(opened(c.name, c.open), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), codeFor(c.failure));
+    }
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"folder.mpg"});
+}
+
+// The program's own opens hold each other off as their sharing says; what other programs' opens
+// meet is each system's own.
+TEST(FileApi, TheSecondOpenOfAFileIsDecidedByTheFirstOnesSharing) {
+    struct Case {
+        const char* what;
+        std::vector<Open> held;
+        Open second;
+        bool secondSucceeds;
+    };
+    const Case cases[] = {
+        {"two inputs held, a third", {input, input}, input, true},
+        {"two inputs held, the output over them", {input, input}, output, false},
+        {"an input held, the output opened as it is", {input}, existingOutput, false},
+        {"the output held, the join reads it", {output}, input, false},
+        {"the output held, created again", {output}, output, false},
+        {"the output held, opened again as it is", {output}, existingOutput, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        folder.writeFile("clip.mpg", "content");
+        const std::string content = c.held[0].creation == CREATE_ALWAYS ? "" : "content";
+        {
+            OpenHandles held;
+            for (const Open& open : c.held) {
+                held.handles.push_back(opened("clip.mpg", open));
+                ASSERT_NE(held.handles.back(), INVALID_HANDLE_VALUE);
+            }
+            held.handles.push_back(opened("clip.mpg", c.second));
+            EXPECT_EQ(held.handles.back() != INVALID_HANDLE_VALUE, c.secondSucceeds);
+            if (!c.secondSucceeds) {
+                EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InUse));
+            }
+        }
+        EXPECT_EQ(folder.readFile("clip.mpg"), content) << "changed by the second open";
+        const HANDLE afterwards = opened("clip.mpg", c.second);
+        EXPECT_NE(afterwards, INVALID_HANDLE_VALUE) << "still refused once the others are closed";
+        CloseHandle(afterwards);
+    }
+}
+
+TEST(FileApi, TheInvalidHandleAndMissingAccessFailWithoutEffect) {
+    TemporaryFolder folder;
+    char buffer[16];
+    EXPECT_EQ(ReadFile(INVALID_HANDLE_VALUE, buffer, sizeof buffer), -1);
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InvalidHandle));
+    EXPECT_FALSE(WriteFile(INVALID_HANDLE_VALUE, "x", 1));
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InvalidHandle));
+    // On Windows the same value stands for the process itself, which must not be "closed".
+    EXPECT_FALSE(CloseHandle(INVALID_HANDLE_VALUE));
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InvalidHandle));
+
+    // A write may wait behind the caller: the write or, at the latest, the close reports it.
+    folder.writeFile("clip.mpg", "content");
+    const HANDLE reader = openForReading("clip.mpg");
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    const bool written = WriteFile(reader, "x", 1);
+    const int writeError = GetLastError();
+    const bool closed = CloseHandle(reader);
+    EXPECT_FALSE(written && closed) << "a write without write access went unreported";
+    EXPECT_EQ(written ? GetLastError() : writeError, codeFor(SystemFailure::NotForWriting));
+    EXPECT_EQ(folder.readFile("clip.mpg"), "content");
+}
+
+TEST(FileApi, FullPathsAreTheNamesInTheCurrentDirectoryKeptWhole) {
+    TemporaryFolder folder;
+    for (const std::string& name :
+         {std::string("a.mpg"), std::string("a/b.mpg"), std::string("-n.mpg"),
+          std::string("clip.mpg.mpg"), std::string(5000, 'n')}) {
+        SCOPED_TRACE(name.substr(0, 20));
+        EXPECT_EQ(GetFullPathNameA(name), folder.at(name));
+    }
+    EXPECT_EQ(GetFullPathNameA(folder.at("x/y.mpg")), folder.at("x/y.mpg"));
+
+    // However the system writes a climb to the parent, it leads there.
+    const std::filesystem::path climbed(GetFullPathNameA("../out.mpg"));
+    EXPECT_TRUE(climbed.is_absolute()) << climbed.string();
+    EXPECT_EQ(climbed.lexically_normal().string(),
+              (std::filesystem::path(folder.path()).parent_path() / "out.mpg").string());
+}
+
+TEST(FileApi, MovesReplaceOnlyWhenAskedAndDeletesReportWhy) {
+    TemporaryFolder folder;
+    folder.writeFile("a.mpg", "a");
+    folder.writeFile("b.mpg", "b");
+    EXPECT_FALSE(MoveFileExA("a.mpg", "b.mpg", 0));
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::NameTaken));
+    EXPECT_EQ(folder.readFile("b.mpg"), "b");
+    EXPECT_TRUE(MoveFileExA("a.mpg", "b.mpg", MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(folder.readFile("b.mpg"), "a");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"b.mpg"});
+
+    EXPECT_TRUE(DeleteFileA("b.mpg"));
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+    EXPECT_FALSE(DeleteFileA("b.mpg"));
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::FileNotFound));
+}

@@ -1,0 +1,12 @@
+#include "support/BytesHeldBack.h"
+
+#include "os/FileApi.h"
+#include "os/posix/WriteBehind.h"
+
+namespace testing_support {
+
+std::size_t bytesHeldBackAtMost() {
+    return os::WriteBehind::BlockCount * std::size_t{os::FileBlockSize};
+}
+
+}  // namespace testing_support
