@@ -258,15 +258,15 @@ TEST(FileApi, TheInvalidHandleAndMissingAccessFailWithoutEffect) {
     EXPECT_FALSE(CloseHandle(INVALID_HANDLE_VALUE));
     EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InvalidHandle));
 
-    // A write may wait behind the caller: the write or, at the latest, the close reports it.
+    // Refused at the first write, even of nothing, not only when what was held back is written.
     folder.writeFile("clip.mpg", "content");
     const HANDLE reader = openForReading("clip.mpg");
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-    const bool written = WriteFile(reader, "x", 1);
-    const int writeError = GetLastError();
-    const bool closed = CloseHandle(reader);
-    EXPECT_FALSE(written && closed) << "a write without write access went unreported";
-    EXPECT_EQ(written ? GetLastError() : writeError, codeFor(SystemFailure::NotForWriting));
+    EXPECT_FALSE(WriteFile(reader, "x", 1));
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::NotForWriting));
+    EXPECT_FALSE(WriteFile(reader, "", 0)) << "even writing nothing needs write access";
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::NotForWriting));
+    EXPECT_TRUE(CloseHandle(reader));
     EXPECT_EQ(folder.readFile("clip.mpg"), "content");
 }
 

@@ -260,6 +260,11 @@ bool WriteFile(HANDLE handle, const void* buffer, int count) {
         return false;
     }
     if (!file->writeBehind) {
+        // Bytes held back for a handle that may not write would fail only at the close.
+        const int flags = ::fcntl(file->fd, F_GETFL);
+        if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
+            return Fail(flags < 0 ? errno : EBADF);
+        }
         file->writeBehind = std::make_unique<WriteBehind>(file->fd);
     }
     if (const int error = file->writeBehind->Write(static_cast<const char*>(buffer),

@@ -1,6 +1,5 @@
-// What the Windows file layer alone does: the names the system reads as devices and pipes, write
-// access asked of the system at the first write, and full paths resolved as the system resolves
-// them.
+// What the Windows file layer alone does: the names the system reads as devices and pipes, and
+// full paths resolved as the system resolves them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,21 +34,6 @@ TEST(FileApi, NamesOfDevicesAndPipesAreRefusedAndNothingIsCreated) {
     }
     EXPECT_TRUE(folder.Names().empty());
     ::CloseHandle(pipe);
-}
-
-// Held-back bytes would keep it from the system until the close: the first write asks whether
-// the handle may write at all.
-TEST(FileApi, AHandleWithoutWriteAccessFailsAtItsFirstWrite) {
-    TestFolder folder;
-    folder.WriteFile(L"clip.mpg", "content");
-    const os::HANDLE reader = openForReading("clip.mpg");
-    ASSERT_NE(reader, noHandle);
-    EXPECT_FALSE(os::WriteFile(reader, "x", 1));
-    EXPECT_EQ(os::GetLastError(), ERROR_ACCESS_DENIED);
-    EXPECT_FALSE(os::WriteFile(reader, "", 0)) << "even writing nothing needs write access";
-    EXPECT_EQ(os::GetLastError(), ERROR_ACCESS_DENIED);
-    EXPECT_TRUE(os::CloseHandle(reader));
-    EXPECT_EQ(folder.ReadFile(L"clip.mpg"), "content");
 }
 
 TEST(FileApi, FullPathsAreResolvedAsTheSystemResolvesThem) {
