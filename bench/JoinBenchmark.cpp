@@ -190,8 +190,6 @@ void measureBigJoin(int rounds, bool cold) {
             } else {
                 readJoinInputs();
             }
-            if (getenv("ONLY_JOIN") && copy != Join)
-                continue;
             time[copy] = copy == Join  ? timeJoinThroughWindow(joinInputs, joinInputSize)
                          : copy == Cat ? timeCat(joinInputs)
                          : cold        ? timeReadFloor()
