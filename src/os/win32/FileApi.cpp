@@ -18,13 +18,10 @@ namespace os {
 
 namespace {
 
+using win32::SystemHandle;
 using win32::program::noHandle;
 
 constexpr DWORD blockSize = FileBlockSize;
-
-::HANDLE SystemHandle(HANDLE handle) {
-    return reinterpret_cast<::HANDLE>(handle);
-}
 
 bool Fail(DWORD code) {
     ::SetLastError(code);
@@ -255,7 +252,7 @@ bool DeleteFileA(const std::string& fileName) {
 namespace os::win32 {
 
 bool WriteHeldBackBytes(HANDLE file) {
-    const ::HANDLE system = reinterpret_cast<::HANDLE>(file);
+    const ::HANDLE system = SystemHandle(file);
     OpenFile* open = OpenFiles::Find(system);
     return open == nullptr || WriteHeldBack(system, *open);
 }

@@ -16,6 +16,7 @@ namespace os {
 
 namespace {
 
+using win32::SystemHandle;
 using win32::program::noHandle;
 
 // A link at the target is followed, so that the file it leads to is what gets replaced.
@@ -58,10 +59,6 @@ bool CanBeReplaced(const std::wstring& path) {
                                              nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
                                              nullptr))
         .Valid();
-}
-
-::HANDLE SystemHandle(HANDLE handle) {
-    return reinterpret_cast<::HANDLE>(handle);
 }
 
 // A second handle of the same open file, which keeps it open, and unshared, once the first is

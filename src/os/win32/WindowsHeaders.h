@@ -56,4 +56,9 @@ inline ::HANDLE NoSystemHandle() {
     return reinterpret_cast<::HANDLE>(static_cast<::LONG_PTR>(-1));
 }
 
+/// The system's handle behind a handle of the program's, which holds the system's value as it is.
+inline ::HANDLE SystemHandle(os::HANDLE handle) {
+    return reinterpret_cast<::HANDLE>(handle);
+}
+
 }  // namespace os::win32

@@ -30,7 +30,7 @@ constexpr std::size_t block = os::FileBlockSize;
 // The file's size as the system sees it through the layer's handle.
 long long SystemSize(os::HANDLE file) {
     LARGE_INTEGER size{};
-    EXPECT_TRUE(::GetFileSizeEx(reinterpret_cast<HANDLE>(file), &size));
+    EXPECT_TRUE(::GetFileSizeEx(os::win32::SystemHandle(file), &size));
     return size.QuadPart;
 }
 
