@@ -273,52 +273,32 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
     EXPECT_EQ(folder.readFile("out.bin"), data.substr(0, written));
 }
 
-// The worker writes as many blocks at once as lie ready next to each other: fewer, larger writes,
-// the bytes in order.
-TEST(FileApi, BlocksReadyTogetherGoInOneWrite) {
-    TemporaryFolder folder;
-    ScopedSyscalls restore;
-    static std::atomic<bool> open;
-    static std::vector<size_t> sizes;
-    open = false;
-    sizes.clear();
-    SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
-        open.wait(false);
-        sizes.push_back(count);  // one worker: its writes come one at a time
-        return ::write(fd, buffer, count);
-    };
-    // The worker's first write waits while the caller fills the rest of the ring but half a block.
-    const std::string data = patternedBytes(ring - FileBlockSize / 2);
-    const HANDLE out = createForWriting("out.bin");
-    EXPECT_EQ(writeInRequests(out, data), data.size());
-    open = true;
-    open.notify_all();
-    EXPECT_TRUE(CloseHandle(out));
-    EXPECT_EQ(folder.readFile("out.bin"), data);
-    // Seven and a half blocks, one at a time, would be eight writes. However soon the worker
-    // started, it wrote what it found ready at once, and what was ready when the gate opened.
-    EXPECT_LE(sizes.size(), 3u);
-}
-
 namespace {
 
-// Holds every write back until it is opened, some time after it is told to.
+// Holds every write back until it is opened, and notes the size of each.
 struct WriteGate {
     static inline std::atomic<bool> open;
+    static inline std::vector<size_t> sizes;  // one worker: its writes come one at a time
 
     WriteGate() {
         open = false;
+        sizes.clear();
         SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
             open.wait(false);
+            sizes.push_back(count);
             return ::write(fd, buffer, count);
         };
+    }
+
+    static void Open() {
+        open = true;
+        open.notify_all();
     }
 
     static std::thread openLater() {
         return std::thread([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            open = true;
-            open.notify_all();
+            Open();
         });
     }
 };
@@ -330,6 +310,24 @@ off_t sizeOf(const std::string& name) {
 }
 
 }  // namespace
+
+// The worker writes as many blocks at once as lie ready next to each other: fewer, larger writes,
+// the bytes in order.
+TEST(FileApi, BlocksReadyTogetherGoInOneWrite) {
+    TemporaryFolder folder;
+    ScopedSyscalls restore;
+    WriteGate gate;
+    // The worker's first write waits while the caller fills the rest of the ring but half a block.
+    const std::string data = patternedBytes(ring - FileBlockSize / 2);
+    const HANDLE out = createForWriting("out.bin");
+    EXPECT_EQ(writeInRequests(out, data), data.size());
+    WriteGate::Open();
+    EXPECT_TRUE(CloseHandle(out));
+    EXPECT_EQ(folder.readFile("out.bin"), data);
+    // Seven and a half blocks, one at a time, would be eight writes. However soon the worker
+    // started, it wrote what it found ready at once, and what was ready when the gate opened.
+    EXPECT_LE(WriteGate::sizes.size(), 3u);
+}
 
 TEST(FileApi, ClosingAndReadingWaitForTheBlocksStillPending) {
     TemporaryFolder folder;
