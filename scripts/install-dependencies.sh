@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quillect need, those that
-# are missing; as root where any is.
+# Installs the Debian packages that building, running and testing Quillect need, those that are
+# missing; as root where any is. The same names on Debian 12, Debian 13 and unstable.
 set -euo pipefail
 
 packages=(
@@ -28,8 +28,11 @@ packages=(
     xdg-utils
     # A real file system without unnamed files for the tests: NTFS through FUSE, on an image file.
     ntfs-3g
-    # The project's code style.
-    clang-format
+    # The project's code style, in one version on every release: the layout clang-format gives
+    # changes from version to version, so no other version's answer counts.
+    clang-format-19
+    # The format check takes the project's files from its repository.
+    git
     # Checking the installed application and its Debian package: the desktop entry and AppStream
     # validators, CPack's dependency finder (dpkg-shlibdeps), Debian's policy checker, and the X
     # tools that find the started program's window.

@@ -19,8 +19,8 @@ jobs=$(nproc)
 status=0
 
 # The code style is part of the checks: every C++ file as the project's .clang-format has it.
-if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror; then
-    echo "test.sh: files differ from the project's format (clang-format -i FILE mends them)" >&2
+if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format-19 --dry-run -Werror; then
+    echo "test.sh: files differ from the project's format (clang-format-19 -i FILE mends them)" >&2
     status=1
 fi
 

@@ -74,12 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
             PressCase{"Space", [](QWidget&, TButton& b) { QTest::keyClick(&b, Qt::Key_Space); }},
             PressCase{"Return", [](QWidget&, TButton& b) { QTest::keyClick(&b, Qt::Key_Return); }},
             PressCase{"Enter",
-                      [](QWidget&,
-                         TButton& b) { QTest::keyClick(&b, Qt::Key_Enter, Qt::KeypadModifier); }},
-            PressCase{
-                "Accelerator",
-                [](QWidget& w,
-                   TButton&) { QTest::keyClick(w.focusWidget(), Qt::Key_J, Qt::AltModifier); }}),
+                      [](QWidget&, TButton& b) {
+                          QTest::keyClick(&b, Qt::Key_Enter, Qt::KeypadModifier);
+                      }},
+            PressCase{"Accelerator",
+                      [](QWidget& w, TButton&) {
+                          QTest::keyClick(w.focusWidget(), Qt::Key_J, Qt::AltModifier);
+                      }}),
         ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +

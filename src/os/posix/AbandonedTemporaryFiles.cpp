@@ -36,7 +36,7 @@ bool MayBeOurs(const struct stat& st) {
 }
 
 void RemoveIfAbandoned(int folder, const std::string& name) {
-    struct stat named {};
+    struct stat named{};
     // Looked at first without opening it: opening a device can act on it.
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !MayBeOurs(named)) {
         return;
@@ -44,11 +44,11 @@ void RemoveIfAbandoned(int folder, const std::string& name) {
     // For writing, since NFS takes an exclusive lock only on a file open for writing.
     const UniqueDescriptor fd(
         ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat opened {};
+    struct stat opened{};
     if (fd.Valid() && ::fstat(fd.Get(), &opened) == 0 && IsSameFile(opened, named) &&
         MayBeOurs(opened) && !IsHeld(fd.Get())) {
         // Still under that name? Then it is removed while this lock keeps any writer away.
-        struct stat now {};
+        struct stat now{};
         if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             IsSameFile(now, opened)) {
             ::unlinkat(folder, name.c_str(), 0);

@@ -43,7 +43,7 @@ bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entri
         unsigned char type = found->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             // A link counts as what it leads to; a dangling one as neither file nor folder.
-            struct stat target {};
+            struct stat target{};
             type = ::fstatat(folderFd, found->d_name, &target, 0) != 0 ? DT_UNKNOWN
                    : S_ISREG(target.st_mode)                           ? DT_REG
                    : S_ISDIR(target.st_mode)                           ? DT_DIR

@@ -138,7 +138,7 @@ int LockFor(std::uint32_t access, std::uint32_t share) {
 // Makes an open descriptor fit for a handle: a regular file, locked as the sharing asks, its
 // reads and writes blocking. Returns 0 or the reason it is not.
 int TakeOver(int fd, std::uint32_t access, std::uint32_t share) {
-    struct stat opened {};
+    struct stat opened{};
     if (::fstat(fd, &opened) != 0) {
         return errno;
     }
@@ -175,7 +175,7 @@ HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
         Fail(ENOENT);
         return INVALID_HANDLE_VALUE;
     }
-    struct stat before {};
+    struct stat before{};
     if (::stat(fileName.c_str(), &before) == 0) {
         if (const int typeError = ErrorForFileType(before.st_mode)) {
             Fail(typeError);

@@ -24,7 +24,7 @@ bool Fail(int code) {
 
 // A link at the target is followed, so that the file it leads to is what gets replaced.
 std::string ResolveLink(const std::string& path) {
-    struct stat link {};
+    struct stat link{};
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
         return path;
     }
@@ -55,8 +55,8 @@ std::string TemporaryNamePrefix(const std::string& folder, const std::string& pr
 // A file is created before it is locked: another writer's clean-up may take it for abandoned in
 // between (and then holds it, or has removed it). Once locked, it is ours if it still has its name.
 bool StillNamed(const std::string& path, HANDLE handle) {
-    struct stat named {};
-    struct stat opened {};
+    struct stat named{};
+    struct stat opened{};
     return ::lstat(path.c_str(), &named) == 0 && ::fstat(DescriptorOf(handle), &opened) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
@@ -132,7 +132,7 @@ ReplacementFile::~ReplacementFile() {
 
 bool ReplacementFile::Create(const std::string& targetPath) {
     targetPath_ = ResolveLink(targetPath);
-    struct stat existing {};
+    struct stat existing{};
     const bool exists = ::stat(targetPath_.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) {
         return Fail(errno);

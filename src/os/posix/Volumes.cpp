@@ -246,7 +246,7 @@ std::vector<VolumeLabel> ReadVolumeLabels(const std::string& folder) {
                           Normalised(target.starts_with('/') ? target : folder + "/" + target),
                           {}};
         // The devices the links lead to are nodes in /dev, which never wait.
-        struct stat device {};
+        struct stat device{};
         if (::fstatat(folderFd, name.c_str(), &device, 0) == 0 && S_ISBLK(device.st_mode)) {
             label.majorMinor =
                 std::to_string(major(device.st_rdev)) + ":" + std::to_string(minor(device.st_rdev));
@@ -279,7 +279,7 @@ std::vector<Volume> ListVolumes() {
         VolumesFromMountInfo(ReadMountTable(), ReadVolumeLabels(SyscallsInForce().labelFolder));
     // A file mounted over a file (as containers do for /etc/hosts) is no volume to browse.
     std::erase_if(volumes, [](const Volume& volume) {
-        struct stat root {};
+        struct stat root{};
         return volume.mountPoint != "/" && AnswersAtOnce(volume) &&
                ::fstatat(AT_FDCWD, volume.mountPoint.c_str(), &root, AT_NO_AUTOMOUNT) == 0 &&
                !S_ISDIR(root.st_mode);

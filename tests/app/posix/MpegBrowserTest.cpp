@@ -178,7 +178,7 @@ TEST_F(Browsing, AFolderWithoutTheRightToEnterItIsAccessDenied) {
 TEST_F(Browsing, TheFolderShownRemovedWhileShown) {
     openFolder("clips");
     pickFile("a.mpg");
-    struct stat shown {};
+    struct stat shown{};
     ASSERT_EQ(::stat(".", &shown), 0);
     std::filesystem::remove_all(at("clips"));
     EXPECT_TRUE(isErrorBox(errorBoxFor([&] { openFolder("2024"); }), "File not found"));
@@ -188,7 +188,7 @@ TEST_F(Browsing, TheFolderShownRemovedWhileShown) {
                                    [](TObject*) { Form1->FileListBox1->RereadFolder(); }, Form1);
                            }),
                            "File not found"));
-    struct stat current {};
+    struct stat current{};
     ASSERT_EQ(::stat(".", &current), 0);
     EXPECT_EQ(current.st_ino, shown.st_ino);
     EXPECT_EQ(Form1->DirectoryListBox1->Directory(), at("clips"));

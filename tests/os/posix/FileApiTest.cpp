@@ -304,7 +304,7 @@ struct WriteGate {
 };
 
 off_t sizeOf(const std::string& name) {
-    struct stat st {};
+    struct stat st{};
     EXPECT_EQ(::stat(name.c_str(), &st), 0);
     return st.st_size;
 }

@@ -23,7 +23,7 @@ using testing_support::writeTo;
 namespace {
 
 mode_t permissionsOf(const std::string& path) {
-    struct stat st {};
+    struct stat st{};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st.st_mode & 07777;
 }

@@ -209,7 +209,7 @@ TEST(VolumeLabels, LinkNamesHaveTheirEscapesUndone) {
 std::string SomeBlockDevice() {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator("/dev", ignored)) {
-        struct stat node {};
+        struct stat node{};
         if (::lstat(entry.path().c_str(), &node) == 0 && S_ISBLK(node.st_mode)) {
             return entry.path();
         }
@@ -223,7 +223,7 @@ TEST(VolumeLabels, AreReadFromTheLinksToTheirDevices) {
     ASSERT_EQ(::symlink("../../sdz9", "disk/by-label/STICK"), 0);
     ASSERT_EQ(::symlink("/dev/sdy1", "disk/by-label/MY\\x20FILMS"), 0);
     const std::string device = SomeBlockDevice();
-    struct stat node {};
+    struct stat node{};
     if (!device.empty()) {
         ASSERT_EQ(::symlink(device.c_str(), "disk/by-label/REAL"), 0);
         ASSERT_EQ(::stat(device.c_str(), &node), 0);
