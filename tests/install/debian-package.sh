@@ -24,14 +24,36 @@ deb=${packages[0]}
 lintian --fail-on error --info "${deb}" || fail "lintian reports errors"
 
 [[ $(dpkg-deb -f "${deb}" Package) == quillect ]] || fail "the package is not named quillect"
-# The dependencies come from the libraries the program links, as dpkg-shlibdeps finds them.
-depends=$(dpkg-deb -f "${deb}" Depends)
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
-    [[ ", ${depends}," == *", ${library} "* ]] || fail "Depends lacks ${library}: ${depends}"
-done
 
 root=${work}/root
 dpkg-deb -x "${deb}" "${root}"
+
+# Every library the program links comes with a package it depends on: the one that holds that
+# library on this release, whatever the release names it (libqt6core6, libqt6core6t64, ...).
+depends=$(dpkg-deb -f "${deb}" Depends)
+# Those it names itself, not what they link in turn (ldd would list both).
+needed=$(readelf -d "${root}/usr/bin/quillect" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+linked=$(ldd "${root}/usr/bin/quillect" |
+    awk -v needed=" $(echo ${needed}) " '$2 == "=>" && index(needed, " " $1 " ") {print $3}')
+for library in ${linked}; do
+    # Libraries are found through links such as /lib -> usr/lib, which dpkg does not know.
+    if ! owner=$(dpkg-query -S "$(realpath "${library}")" 2>/dev/null ||
+        dpkg-query -S "${library}" 2>/dev/null); then
+        fail "no package holds ${library}"
+        continue
+    fi
+    owner=${owner%%:*}
+    [[ ", ${depends}," == *", ${owner} "* || ", ${depends}," == *", ${owner},"* ]] ||
+        fail "Depends lacks ${owner}, which holds ${library}: ${depends}"
+done
+for library in libQt6Core libQt6Gui libQt6Widgets libstdc++ libc.so; do
+    [[ ${linked} == *"/${library}"* ]] || fail "the program does not link ${library}: ${linked}"
+done
+# What it depends on is there on this release: apt would install it as it stands.
+if ! apt-get install --simulate --no-install-recommends "${deb}" >"${work}/apt.log" 2>&1; then
+    cat "${work}/apt.log" >&2
+    fail "apt would not install the package on this system"
+fi
 for file in usr/share/applications/${id}.desktop usr/share/icons/hicolor/48x48/apps/${id}.png \
     usr/share/metainfo/${id}.metainfo.xml usr/share/man/man1/quillect.1.gz \
     usr/share/doc/quillect/copyright usr/share/doc/quillect/changelog.gz; do
