@@ -13,6 +13,15 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     list(APPEND QUILLECT_WINDOWS_RUNTIME_DLLS "${path}")
 endforeach()
 
+# The plug-ins a Qt Widgets program loads on Windows: the screen's, and the native style, which
+# Qt 6.7 and later call the modern Windows style (with the Windows 11 style beside it).
+set(QUILLECT_WINDOWS_QT_PLUGINS Qt6::QWindowsIntegrationPlugin)
+if(TARGET Qt6::QModernWindowsStylePlugin)
+    list(APPEND QUILLECT_WINDOWS_QT_PLUGINS Qt6::QModernWindowsStylePlugin)
+else()
+    list(APPEND QUILLECT_WINDOWS_QT_PLUGINS Qt6::QWindowsVistaStylePlugin)
+endif()
+
 # Sets `commands` to the commands that copy the run time into `folder`:
 # quillect_windows_runtime_commands(commands folder [QT libraries...] [PLUGINS plug-ins...]),
 # libraries and plug-ins named by their Qt targets.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds Qt 6 for 64-bit Windows (Core, Gui, Widgets, Test; the windows, minimal and offscreen
-# platforms; the native styles) with Debian 12's mingw-w64, from Debian's own qt6-base source
-# package, and installs it as CACHE/qt6-base-<version>-mingw64. About 40 minutes on 2 cores.
-# scripts/build-windows.sh runs it when no Qt for Windows is at hand.
+# platforms; the native styles) with the release's own mingw-w64, from the release's own qt6-base
+# source package, of the version of the release's Qt (moc, rcc and uic of the cross build are the
+# release's, and must be of the target's version), and installs it as
+# CACHE/qt6-base-<version>-mingw64. About 40 minutes on 2 cores.
+# scripts/build-windows.sh runs it when no Qt for Windows of that version is at hand.
 # Usage (as root, unattended): scripts/build-windows-qt.sh CACHE
 set -euo pipefail
 
@@ -10,24 +12,26 @@ cache=${1:?usage: build-windows-qt.sh CACHE}
 work=${cache}/qt-build
 export DEBIAN_FRONTEND=noninteractive
 
-# The source package comes from Debian's registry, which needs a source entry.
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    cat >/etc/apt/sources.list.d/debian-src.sources <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-fi
 apt-get update -qq </dev/null
 apt-get install -y -qq --no-install-recommends g++-mingw-w64-x86-64-posix ninja-build cmake perl \
     qt6-base-dev qt6-base-dev-tools xz-utils dpkg-dev </dev/null
+# The source of the very version of Qt installed: the release's own repositories (its updates
+# and security updates included) hold it, which needs their source entries.
+host=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+if ! apt-get source --print-uris "qt6-base=${host}" </dev/null >/dev/null 2>&1; then
+    apt-get indextargets --format '$(ORIGIN) $(REPO_URI) $(RELEASE) $(COMPONENT)' \
+        'Created-By: Packages' | sort -u | while read -r origin uri suite component; do
+        if [[ ${origin} == Debian ]]; then
+            printf 'deb-src %s %s %s\n' "${uri}" "${suite}" "${component}"
+        fi
+    done >/etc/apt/sources.list.d/quillect-debian-src.list
+    apt-get update -qq </dev/null
+fi
 
 rm -rf "${work}"
 mkdir -p "${work}"
 cd "${work}"
-apt-get source --download-only qt6-base </dev/null
+apt-get source --download-only "qt6-base=${host}" </dev/null
 orig=$(ls qt6-base_*.orig.tar.xz)
 version=$(grep -oE '^qt6-base_[0-9]+(\.[0-9]+)*' <<<"${orig}")
 version=${version#qt6-base_}

@@ -4,15 +4,17 @@
 # is), the installer build-windows/quillect-<version>-win64-setup.exe, and the Windows test
 # programs that scripts/test-windows.sh runs under Wine.
 #
-# Runs unattended from a fresh Debian 12 machine on, as root where it must install what it needs
-# or put Qt for Windows in place; on a prepared machine any user may run it. Qt for
-# Windows is kept in a cache outside the tree (/var/cache/quillect): unpacked there once from
+# Runs unattended from a fresh Debian 12 or 13 machine on, as root where it must install what it
+# needs or put Qt for Windows in place; on a prepared machine any user may run it. Qt for Windows
+# is of the version of the release's own Qt, whose moc, rcc and uic the cross build runs, and is
+# kept in a cache outside the tree (/var/cache/quillect): unpacked there once from
 # ../shared/windows/qt6-base-<version>-mingw64.tar.xz where that archive is at hand, else built
-# there once from Debian's qt6-base source package (about 40 minutes on 2 cores).
+# there once from the release's qt6-base source package (about 40 minutes on 2 cores).
 #
 # Usage: scripts/build-windows.sh [-DVARIABLE=VALUE...]   build, with these CMake settings too
-#        scripts/build-windows.sh --qt-at-hand            exit 0 when Qt for Windows is there
-#                                                         without building it, 1 otherwise
+#        scripts/build-windows.sh --qt-at-hand            exit 0 when Qt for Windows of the
+#                                                         release's version is there without
+#                                                         building it; else 1, saying why
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -20,32 +22,42 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 cache=/var/cache/quillect
 build=build-windows
 
-# The Qt in the cache, if one was unpacked or built there.
+# The version of the release's Qt (6.4.2, 6.8.2, ...): the installed one, else the one apt
+# would install.
+host_qt_version() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+    if [[ -z ${version} ]]; then
+        version=$(apt-cache show --no-all-versions qt6-base-dev 2>/dev/null |
+            sed -n 's/^Version: //p')
+    fi
+    [[ -n ${version} ]] || return 1
+    version=${version#*:}
+    echo "${version%%[+~-]*}"
+}
+
+# The Qt in the cache, if one of that version was unpacked or built there.
 cached_qt() {
-    local folder
-    for folder in "${cache}"/qt6-base-*-mingw64; do
-        if [[ -f ${folder}/lib/cmake/Qt6/Qt6Config.cmake ]]; then
-            echo "${folder}"
-            return 0
-        fi
-    done
-    return 1
+    local folder=${cache}/qt6-base-${qt_version}-mingw64
+    [[ -f ${folder}/lib/cmake/Qt6/Qt6Config.cmake ]] && echo "${folder}"
 }
 
 qt_archive() {
-    local archive
-    for archive in ../shared/windows/qt6-base-*-mingw64.tar.xz; do
-        if [[ -f ${archive} ]]; then
-            echo "${archive}"
-            return 0
-        fi
-    done
-    return 1
+    local archive=../shared/windows/qt6-base-${qt_version}-mingw64.tar.xz
+    [[ -f ${archive} ]] && echo "${archive}"
 }
 
 if [[ ${1:-} == --qt-at-hand ]]; then
-    cached_qt >/dev/null || qt_archive >/dev/null
-    exit
+    if ! qt_version=$(host_qt_version); then
+        echo "no Qt 6 on this system"
+        exit 1
+    fi
+    if ! cached_qt >/dev/null && ! qt_archive >/dev/null; then
+        echo "no Qt ${qt_version} for Windows at hand (in ${cache}, or" \
+            "../shared/windows/qt6-base-${qt_version}-mingw64.tar.xz)"
+        exit 1
+    fi
+    exit 0
 fi
 
 packages=(
@@ -72,6 +84,7 @@ packages=(
     xz-utils
 )
 scripts/install-packages.sh "${packages[@]}"
+qt_version=$(host_qt_version)
 
 if ! qt=$(cached_qt); then
     mkdir -p "${cache}"
@@ -82,13 +95,12 @@ if ! qt=$(cached_qt); then
         rm -rf "${cache}/unpacking"
         mkdir "${cache}/unpacking"
         tar -xJf "${archive}" -C "${cache}/unpacking"
-        unpacked=$(find "${cache}/unpacking" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*-mingw64')
-        rm -rf "${cache:?}/$(basename "${unpacked}")"
-        mv "${unpacked}" "${cache}/"
-        rmdir "${cache}/unpacking"
+        rm -rf "${cache:?}/qt6-base-${qt_version}-mingw64"
+        mv "${cache}/unpacking/qt6-base-${qt_version}-mingw64" "${cache}/"
+        rm -rf "${cache}/unpacking"
     else
-        echo "build-windows.sh: no Qt for Windows at hand; building it from Debian's qt6-base" \
-            "source package into ${cache} (about 40 minutes, once)"
+        echo "build-windows.sh: no Qt ${qt_version} for Windows at hand; building it from the" \
+            "release's qt6-base source package into ${cache} (about 40 minutes, once)"
         scripts/build-windows-qt.sh "${cache}"
     fi
     qt=$(cached_qt)

@@ -57,14 +57,14 @@ if ! LC_ALL=C TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_os </dev/null; 
 fi
 
 # The Windows build and its tests under Wine, whenever Qt for Windows is at hand.
-if scripts/build-windows.sh --qt-at-hand; then
+if missing=$(scripts/build-windows.sh --qt-at-hand); then
     if ! scripts/build-windows.sh -DQUILLECT_WERROR=ON </dev/null || ! scripts/test-windows.sh; then
         echo "test.sh: the Windows build or its tests failed" >&2
         status=1
     fi
 else
-    echo "test.sh: Windows tests skipped, no Qt for Windows at hand: scripts/build-windows.sh" \
-        "makes it (about 40 minutes, once)"
+    echo "test.sh: Windows tests skipped, ${missing}: scripts/build-windows.sh builds it" \
+        "(about 40 minutes, once)"
 fi
 
 exit "${status}"
