@@ -61,7 +61,9 @@ else
         [[ -z ${window} ]]; then
         fail "the installed program showed no window"
     else
-        xdotool windowfocus --sync "${window}" mousemove --window "${window}" 40 40 key alt+e
+        # Without a window manager, Wine makes a window active when it is clicked, as Windows
+        # does, not when it has the X focus: a click on its caption, as a user's, then the keys.
+        xdotool mousemove --window "${window}" 100 8 click 1 sleep 0.5 key alt+e
     fi
     for _ in $(seq 100); do
         kill -0 "${program_pid}" 2>/dev/null || break

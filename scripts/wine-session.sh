@@ -31,6 +31,10 @@ start_wine_session() {
 
     export WINEPREFIX=${work}/prefix
     export WINEDEBUG=-all
+    # Wine keeps Windows names, which are Unicode, as bytes in the locale's encoding on the Unix
+    # side, and takes its language from the locale: UTF-8 and English whatever the caller's.
+    export LC_ALL=C.UTF-8
+    unset LANGUAGE
     # Wine's first start would offer to install its .NET and web engines, which nothing here uses.
     export WINEDLLOVERRIDES="mscoree=;mshtml="
 

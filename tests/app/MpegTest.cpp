@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 
+#include "support/HiddenFiles.h"
 #include "support/QtText.h"
 #include "support/app/MainWindow.h"
 #include "toolkit/Events.h"
@@ -118,11 +119,11 @@ TEST_F(MainWindow, StartsEmptyWithJoinAndPlayDisabledAndTheFocusOnExit) {
 
 TEST_F(MainWindow, ListsTheLaunchFoldersMpegFilesSortedWithNoneSelected) {
     folder.makeFolder("folder.mpg");
+    testing_support::writeHiddenFile(folder, "hidden.mpg", "");
     restartWith({{"b.mpg", ""},
                  {"A.MPG", ""},
                  {"c.mpeg", ""},
                  {"notes.txt", ""},
-                 {".hidden.mpg", ""},
                  {"a.mpg.txt", ""},
                  {"Ba.mpg", ""}});
     EXPECT_EQ(toStdStrings(texts(Form1->FileListBox1)),

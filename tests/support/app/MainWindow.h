@@ -26,10 +26,9 @@ class MainWindow : public ::testing::Test {
         toolkit::Application->CreateForm(Form1);
         Form1->show();
         Form1->FocusFirstControl();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
         // Shortcuts reach only the active window, which a window on a real screen becomes a
         // moment after it is shown.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        ASSERT_TRUE(testing_support::showActive(*Form1));
     }
 
     void stop() {

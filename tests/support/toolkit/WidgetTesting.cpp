@@ -18,6 +18,12 @@ QPoint centreOfRow(QListWidget& list, int row) {
 
 ::testing::AssertionResult showActive(QWidget& window) {
     window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return ::testing::AssertionFailure() << "the window did not appear";
+    }
+    // A window shown becomes active by itself where a window manager gives it the focus, as a
+    // user's click would; without one, under Wine, it may not (the first window of a Wine 10
+    // process never does). Asked for once it is on the screen, it does everywhere.
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
         return ::testing::AssertionFailure() << "the window did not become active";
