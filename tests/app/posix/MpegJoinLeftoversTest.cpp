@@ -8,13 +8,13 @@
 #include "support/app/JoinWithoutUnnamedFiles.h"
 
 TEST_F(JoinWithoutUnnamedFiles, LeavesEverythingElseAloneWhateverItsName) {
-    const std::string hidden = std::string(".") + QUILLECT_TEMPORARY_PREFIX;
+    const std::string hidden = "." QUILLECT_TEMPORARY_PREFIX;
     restartHereWith({{"a.mpg", "A"},
                      {"own.mpg", "the user's"},
                      {hidden + "notes", "not a temporary file"},
                      {hidden + "9dyhs08ehc.part", "not a temporary file"},
                      {hidden + "9DYHS08EHC", "not a temporary file"},
-                     {std::string(QUILLECT_TEMPORARY_PREFIX) + "9dyhs08ehc", "a visible file"}});
+                     {QUILLECT_TEMPORARY_PREFIX "9dyhs08ehc", "a visible file"}});
     const std::string link = hidden + "aaaaaaaaaa";
     ASSERT_EQ(::symlink("own.mpg", link.c_str()), 0);
     ASSERT_EQ(::mkdir((hidden + "bbbbbbbbbb").c_str(), 0755), 0);
