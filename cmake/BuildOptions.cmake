@@ -12,8 +12,18 @@ if(QUILLECT_SANITIZE AND QUILLECT_SANITIZE_THREAD)
 endif()
 
 add_library(quillect_build_options INTERFACE)
-target_compile_options(quillect_build_options INTERFACE -Wall -Wextra
+# A precompiled header that a target cannot use is a warning, not a silently slower build.
+target_compile_options(quillect_build_options INTERFACE -Wall -Wextra -Winvalid-pch
     $<$<BOOL:${QUILLECT_WERROR}>:-Werror>)
+# Program text is bytes; Qt strings are made from them only on purpose, never by a silent cast.
+target_compile_definitions(quillect_build_options INTERFACE QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
+if(WIN32)
+    # <windows.h> without its min and max macros, which std::min and std::max would meet, and
+    # without what nothing here uses; alike in every target, so that all share one precompiled
+    # header.
+    target_compile_definitions(quillect_build_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
+endif()
 if(QUILLECT_SANITIZE)
     set(sanitizers -fsanitize=address,undefined)
     target_compile_options(quillect_build_options INTERFACE ${sanitizers}
