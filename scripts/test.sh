@@ -8,7 +8,15 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# Says what each part took, so that the suite's cost stays known on every machine it runs on.
+part_started=${SECONDS}
+part_done() {
+    echo "test.sh: $1 took $((SECONDS - part_started)) s"
+    part_started=${SECONDS}
+}
+
 scripts/install-dependencies.sh </dev/null
+part_done "installing what was missing"
 
 # The test programs start the application object even when the build only lists their cases,
 # so the build needs the headless platform too, and the sanitized listing the leak suppressions.
@@ -23,6 +31,7 @@ if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format-19 --dry-run -Werr
     echo "test.sh: files differ from the project's format (clang-format-19 -i FILE mends them)" >&2
     status=1
 fi
+part_done "the format check"
 
 # Builds one tree and runs its suite; a failing suite does not stop the other from running.
 build_and_test() {
@@ -30,11 +39,13 @@ build_and_test() {
     shift 2
     cmake -S . -B "${dir}" -DCMAKE_BUILD_TYPE="${type}" "$@"
     cmake --build "${dir}" -j"${jobs}"
+    part_done "building ${dir}"
     # An empty suite is a failure, not a pass.
     if ! ctest --test-dir "${dir}" --output-on-failure --no-tests=error -j2 </dev/null; then
         echo "test.sh: tests failed in ${dir}" >&2
         status=1
     fi
+    part_done "the tests in ${dir}"
 }
 
 # The plain tree is built as a packager builds it, Release, so that what warns only with its
@@ -51,20 +62,31 @@ build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON -DQUILLECT_WERROR=ON 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQUILLECT_SANITIZE_THREAD=ON \
     -DQUILLECT_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1"
 cmake --build build-tsan -j"${jobs}" --target test_os
+part_done "building build-tsan"
 if ! LC_ALL=C TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_os </dev/null; then
     echo "test.sh: the os tests failed under ThreadSanitizer in build-tsan" >&2
     status=1
 fi
+part_done "the tests in build-tsan"
 
 # The Windows build and its tests under Wine, whenever Qt for Windows is at hand.
 if missing=$(scripts/build-windows.sh --qt-at-hand); then
-    if ! scripts/build-windows.sh -DQUILLECT_WERROR=ON </dev/null || ! scripts/test-windows.sh; then
-        echo "test.sh: the Windows build or its tests failed" >&2
+    if ! scripts/build-windows.sh -DQUILLECT_WERROR=ON </dev/null; then
+        echo "test.sh: the Windows build failed" >&2
         status=1
+    else
+        part_done "building build-windows"
+        if ! scripts/test-windows.sh; then
+            echo "test.sh: the Windows tests failed" >&2
+            status=1
+        fi
+        part_done "the Windows tests"
     fi
 else
     echo "test.sh: Windows tests skipped, ${missing}: scripts/build-windows.sh builds it" \
         "(about 40 minutes, once)"
 fi
 
+echo "test.sh: $( ((status == 0)) && echo passed || echo FAILED ) in ${SECONDS} s on" \
+    "$(. /etc/os-release && echo "${PRETTY_NAME}") with ${jobs} CPUs"
 exit "${status}"

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Tries Quillect on a Debian release as a new user of that release would: makes a clean system of
+# it with debootstrap, clones the project's committed state into it with ../shared beside the
+# clone, and runs the README's test command there as root, with no display and no standard
+# input. The system is removed afterwards, whatever the outcome.
+#
+# Usage (as root): scripts/test-release.sh [--keep] RELEASE [COMMAND...]
+#   RELEASE   a Debian suite: bookworm, trixie, sid, ...
+#   COMMAND   run in the clone instead of scripts/test.sh (scripts/run.sh, say)
+#   --keep    keep the system, and say where, to look into it afterwards
+# Exits with the command's status.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+keep=false
+if [[ ${1:-} == --keep ]]; then
+    keep=true
+    shift
+fi
+release=${1:?usage: test-release.sh [--keep] RELEASE [COMMAND...]}
+shift
+command=("$@")
+((${#command[@]} > 0)) || command=(scripts/test.sh)
+
+if [[ ${EUID} -ne 0 ]]; then
+    echo "test-release.sh: run as root: making a system and entering it needs root" >&2
+    exit 1
+fi
+shared=$(realpath ../shared)
+scripts/install-packages.sh debootstrap git
+
+# The mirror this machine installs from, which the new system takes too.
+mirror=$(apt-get indextargets --format '$(ORIGIN) $(REPO_URI) $(RELEASE)' 'Created-By: Packages' |
+    awk '$1 == "Debian" && $3 !~ /-(security|updates|backports)$/ {print $2; exit}')
+mirror=${mirror:-http://deb.debian.org/debian/}
+
+started=${SECONDS}
+system=$(mktemp -d "/var/tmp/quillect-${release}.XXXXXX")
+chmod 755 "${system}"
+remove_system() {
+    local pid
+    # What the command left running inside ends with it.
+    for pid in /proc/[0-9]*; do
+        if [[ $(readlink "${pid}/root" 2>/dev/null) == "${system}" ]]; then
+            kill -9 "${pid##*/}" 2>/dev/null || true
+        fi
+    done
+    if ${keep}; then
+        echo "test-release.sh: the ${release} system is kept in ${system}"
+    else
+        # Whatever was mounted inside was mounted in a namespace of its own, gone by now; the
+        # removal stays on the system's own file system all the same.
+        rm -rf --one-file-system "${system}"
+    fi
+}
+trap remove_system EXIT
+
+echo "test-release.sh: making a clean Debian ${release} system in ${system} from ${mirror}"
+mkdir -p /var/cache/quillect/debootstrap
+if ! debootstrap --cache-dir=/var/cache/quillect/debootstrap "${release}" "${system}" \
+    "${mirror}" </dev/null >"${system}.log" 2>&1; then
+    tail -n 20 "${system}.log" >&2
+    echo "test-release.sh: debootstrap failed; its log is ${system}.log" >&2
+    exit 1
+fi
+rm -f "${system}.log"
+# As an installed system has them: the release's updates and security updates, where it has any.
+if [[ ${release} != sid && ${release} != unstable ]]; then
+    cat >>"${system}/etc/apt/sources.list" <<SOURCES
+deb ${mirror} ${release}-updates main
+deb http://deb.debian.org/debian-security ${release}-security main
+SOURCES
+fi
+cp /etc/resolv.conf "${system}/etc/resolv.conf"
+# The mirror may be a snapshot of the archive, whose unstable suite outlives the week its index
+# claims to be valid for; this throw-away system takes it as it is.
+echo 'Acquire::Check-Valid-Until "false";' >"${system}/etc/apt/apt.conf.d/99quillect-trial"
+
+# A fresh clone of what is committed, with ../shared beside it as beside this checkout.
+mkdir -p "${system}/work/shared"
+git clone --quiet --no-hardlinks "${PWD}" "${system}/work/quillect"
+echo "test-release.sh: system ready in $((SECONDS - started)) s; running ${command[*]}" \
+    "in a clone of $(git rev-parse --short HEAD)"
+
+# The system's own /proc, /sys, /dev (FUSE and pseudo-terminals included) and a fresh /run and
+# /dev/shm, mounted in a mount namespace of the command's own, so that nothing stays mounted
+# once it ends, and ../shared read-only.
+ran=${SECONDS}
+status=0
+unshare --mount --propagation private bash -euo pipefail -c '
+    system=$1 shared=$2
+    shift 2
+    mount -t proc proc "${system}/proc"
+    mount -t sysfs sysfs "${system}/sys"
+    mount --bind /dev "${system}/dev"
+    mount --bind /dev/pts "${system}/dev/pts"
+    mount -t tmpfs tmpfs "${system}/dev/shm"
+    mount -t tmpfs tmpfs "${system}/run"
+    mount --bind -o ro "${shared}" "${system}/work/shared"
+    exec chroot "${system}" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root TERM=dumb ${CI:+CI=${CI}} bash -c "cd /work/quillect && exec \"\$@\"" bash "$@"
+' bash "${system}" "${shared}" "${command[@]}" </dev/null || status=$?
+
+echo "test-release.sh: ${command[*]} on Debian ${release} ended with status ${status}" \
+    "after $((SECONDS - ran)) s ($((SECONDS - started)) s in all)"
+exit "${status}"
