@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "os/TemporaryNames.h"
+#include "os/posix/Syscalls.h"
 #include "os/posix/UniqueDescriptor.h"
 
 namespace os {
@@ -41,9 +43,14 @@ void RemoveIfAbandoned(int folder, const std::string& name) {
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !MayBeOurs(named)) {
         return;
     }
-    // For writing, since NFS takes an exclusive lock only on a file open for writing.
-    const UniqueDescriptor fd(
-        ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // For writing, since NFS takes an exclusive lock only on a file open for writing; for reading
+    // where the file system refuses to open an existing file for writing (gvfs's shares), since
+    // the lock, not the open, tells whether anyone holds it. No lock, no removal.
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    UniqueDescriptor fd(SyscallsInForce().openat(folder, name.c_str(), O_RDWR | flags, 0));
+    if (!fd.Valid() && errno != ENOENT && errno != ELOOP) {
+        fd.Reset(SyscallsInForce().openat(folder, name.c_str(), O_RDONLY | flags, 0));
+    }
     struct stat opened{};
     if (fd.Valid() && ::fstat(fd.Get(), &opened) == 0 && IsSameFile(opened, named) &&
         MayBeOurs(opened) && !IsHeld(fd.Get())) {

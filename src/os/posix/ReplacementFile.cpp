@@ -72,6 +72,21 @@ HANDLE HoldOpen(HANDLE handle) {
     return HandleForDescriptor(kept, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
 }
 
+// Gives the new file `fd` the permission bits of the file it replaces. They are a wish, not a
+// condition of the replacement: a file system that cannot hold them answers so (gvfs's shares
+// with EOPNOTSUPP, FUSE's FAT with ENOSYS, the kernel's FAT with EPERM), or takes them and keeps
+// its own (CIFS without Unix extensions), and the new file has what that file system gives it.
+bool CopyPermissions(int fd, mode_t permissions) {
+    struct stat own{};
+    if (::fstat(fd, &own) == 0 && (own.st_mode & 07777) == permissions) {
+        return true;
+    }
+    if (SyscallsInForce().fchmod(fd, permissions) == 0) {
+        return true;
+    }
+    return errno == EOPNOTSUPP || errno == ENOSYS || errno == EPERM || Fail(errno);
+}
+
 // File systems without unnamed files refuse them in one of these ways.
 bool UnnamedFilesUnsupported(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
@@ -178,10 +193,7 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     if (held_ == INVALID_HANDLE_VALUE) {
         return false;
     }
-    if (exists && ::fchmod(DescriptorOf(handle_), existing.st_mode & 07777) != 0) {
-        return Fail(errno);
-    }
-    return true;
+    return !exists || CopyPermissions(DescriptorOf(handle_), existing.st_mode & 07777);
 }
 
 bool ReplacementFile::Commit() {

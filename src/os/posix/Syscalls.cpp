@@ -1,6 +1,7 @@
 #include "os/posix/Syscalls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,6 +22,7 @@ constexpr Syscalls realSyscalls{.read = ::read,
                                 .openat = OpenAt,
                                 .linkat = ::linkat,
                                 .renameat2 = ::renameat2,
+                                .fchmod = ::fchmod,
                                 .mountTable = "/proc/self/mountinfo",
                                 .labelFolder = "/dev/disk/by-label"};
 

@@ -2,7 +2,8 @@
 
 // The system calls the os layer makes where a test needs to make them fail on demand (a read
 // failing half-way, a full disk, a folder that cannot be entered, a volume that comes and goes,
-// a file system without unnamed files, a rename refused). Production code never changes them.
+// a file system without unnamed files, a rename or a change of permissions refused). Production
+// code never changes them.
 // Handles may call them from a worker thread of their own: change them only while no handle
 // is open.
 
@@ -19,6 +20,7 @@ struct Syscalls {
     int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
     int (*renameat2)(int fromFolder, const char* from, int toFolder, const char* to,
                      unsigned flags);
+    int (*fchmod)(int fd, mode_t mode);
     /// The kernel's mount table, and the folder of links that name volumes by their labels.
     /// Tests point them at files of their own to make volumes appear, change or vanish.
     const char* mountTable;

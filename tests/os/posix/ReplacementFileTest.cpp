@@ -11,6 +11,7 @@
 
 #include "os/posix/Syscalls.h"
 #include "support/Folders.h"
+#include "support/HiddenFiles.h"
 #include "support/JoinInAnotherProcess.h"
 #include "support/ReplacementFileTest.h"
 
@@ -64,6 +65,52 @@ TEST_P(Replacement, KeepsThePermissionsOfTheReplacedFileOrTakesTheUmasks) {
     EXPECT_EQ(permissionsOf("new.mpg"), 0640u);  // 0666 less the umask 027
 }
 
+// The earlier file's permissions are a wish: a file system that cannot hold them says so in its
+// own way (gvfs's shares, FAT through FUSE, the kernel's FAT), and one that already gives the new
+// file those permissions is not asked. Any other failure is a failure.
+TEST_P(Replacement, APermissionChangeTheFileSystemCannotMakeStopsNothing) {
+    struct Case {
+        const char* name;
+        int refusal;
+        mode_t earlier;
+        bool replaces;
+    };
+    const Case cases[] = {
+        {"unsupported", EOPNOTSUPP, 0604, true},
+        {"not implemented", ENOSYS, 0604, true},
+        {"not permitted", EPERM, 0604, true},
+        {"already so", EIO, 0644, true},  // 0666 less the umask
+        {"failed", EIO, 0604, false},
+    };
+    const mode_t previousMask = ::umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.writeFile("out.mpg", "earlier");
+        ASSERT_EQ(::chmod("out.mpg", c.earlier), 0);
+        {
+            ScopedSyscalls restore;
+            static int refusal;
+            refusal = c.refusal;
+            SyscallsInForce().fchmod = [](int, mode_t) {
+                errno = refusal;
+                return -1;
+            };
+            ReplacementFile file(replacementPrefix);
+            ASSERT_EQ(file.Create(path("out.mpg")), c.replaces);
+            if (c.replaces) {
+                ASSERT_TRUE(writeTo(file, "new"));
+                ASSERT_TRUE(file.Close());
+                ASSERT_TRUE(file.Commit());
+            } else {
+                EXPECT_EQ(GetLastError(), EIO);
+            }
+        }
+        EXPECT_EQ(folder.readFile("out.mpg"), c.replaces ? "new" : "earlier");
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+    }
+    ::umask(previousMask);
+}
+
 TEST_P(Replacement, ReplacesTheFileALinkLeadsToAndKeepsTheLink) {
     folder.makeFolder("elsewhere");
     folder.writeFile("elsewhere/real.mpg", "earlier");
@@ -112,6 +159,35 @@ TEST_P(Replacement, LeavesWhatIsNoFileOfTheUsersOwnAloneWhateverItsName) {
     EXPECT_EQ(namesIn(folder.path()), before);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(folder.readFile("elsewhere/own.mpg"), "a file of the user's");
+}
+
+// gvfs's shares open an existing file for reading only: the clean-up takes its lock on such an
+// open there, which tells an ended writer's file from a live one's as well.
+TEST_P(Replacement, WhereFilesOpenOnlyForReadingTheCleanUpStillRemovesOnlyAbandonedOnes) {
+    ScopedSyscalls restore;
+    static decltype(Syscalls::openat) opening;
+    opening = SyscallsInForce().openat;
+    SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
+        if ((flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return opening(at, path, flags, mode);
+    };
+    ReplacementFile live(replacementPrefix);
+    ASSERT_TRUE(live.Create(path("live.mpg")));
+    const auto whileLive = namesIn(folder.path());
+    testing_support::writeHiddenFile(folder, replacementPrefix + "9dyhs08ehc",
+                                     "written before the writer was ended");
+    {
+        ReplacementFile next(replacementPrefix);
+        ASSERT_TRUE(next.Create(path("next.mpg")));
+    }
+    EXPECT_EQ(namesIn(folder.path()), whileLive);
+    ASSERT_TRUE(writeTo(live, "live"));
+    ASSERT_TRUE(live.Close());
+    ASSERT_TRUE(live.Commit());
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"live.mpg"});
 }
 
 // A named temporary file exists a moment before its writer locks it: a clean-up in another
