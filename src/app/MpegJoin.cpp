@@ -75,7 +75,11 @@ void TForm1::Button2Click(TObject*) {
         return;
     }
     const int count = ListBox1->Items()->Count();
+    // Where the current directory has been removed, the output is written nowhere else.
     const std::string outputPath = os::GetFullPathNameA(outputName);
+    if (outputPath.empty()) {
+        FailJoin("Cannot create", outputName);
+    }
     for (int index = 0; index < count; ++index) {
         if (os::IsSameFile(outputPath, ListBox1->Items()->Strings(index))) {
             throw toolkit::Exception(Quoted(outputName) +

@@ -4,6 +4,7 @@
 
 /// Asks the desktop to open a document with the application associated with its type. A
 /// relative name is resolved against the current directory at the moment of the call. Never
-/// waits for the application and reports nothing.
+/// waits for the application and reports nothing of it; raises an error only when the name
+/// cannot be resolved, as when the current directory has been removed.
 void ShellOpenFile(const std::string& name, const std::string& parameters,
                    const std::string& directory, int showMode);

@@ -4,7 +4,8 @@
 
 namespace os {
 
-/// The process's current directory as the system reports it; empty on failure.
+/// The process's current directory as the system reports it; empty with GetLastError() on
+/// failure, as when the folder has been removed.
 std::string GetCurrentDirectoryA();
 
 /// Makes `path` the process's current directory; false with GetLastError() on failure.

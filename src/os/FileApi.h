@@ -63,7 +63,8 @@ bool WriteFile(HANDLE file, const void* buffer, int count);
 bool CloseHandle(HANDLE file);
 
 /// The full path of `fileName` against the current directory; does not test that it exists.
-/// Any length the caller passes is kept whole.
+/// Any length the caller passes is kept whole. Empty with GetLastError() when a relative name
+/// cannot be resolved: where the current directory has been removed, no other folder stands in.
 std::string GetFullPathNameA(const std::string& fileName);
 
 /// Renames a file, replacing an existing one when MOVEFILE_REPLACE_EXISTING is given.

@@ -296,6 +296,9 @@ std::string GetFullPathNameA(const std::string& fileName) {
         return fileName;
     }
     std::string folder = GetCurrentDirectoryA();
+    if (folder.empty()) {
+        return {};  // with the system's reason
+    }
     if (!folder.ends_with('/')) {
         folder += '/';
     }

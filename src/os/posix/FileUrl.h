@@ -6,7 +6,8 @@
 namespace os {
 
 /// The file URL of `path`: resolved against the current directory when relative, with every
-/// byte of the name kept, so that no name can be read as an option or a web address.
+/// byte of the name kept, so that no name can be read as an option or a web address. Empty,
+/// with GetLastError(), when a relative name cannot be resolved (see GetFullPathNameA).
 QUrl FileUrlForPath(const std::string& path);
 
 }  // namespace os

@@ -10,6 +10,9 @@ namespace os {
 
 QUrl FileUrlForPath(const std::string& path) {
     const std::string absolute = GetFullPathNameA(path);
+    if (absolute.empty()) {
+        return {};
+    }
     // Percent-encoding every byte outside the unreserved set keeps names that are not valid
     // UTF-8, and makes characters such as "?" and "#" part of the path rather than of the URL.
     const QByteArray encoded =
@@ -20,11 +23,16 @@ QUrl FileUrlForPath(const std::string& path) {
 int ShellExecuteA(void* /*ownerWindow*/, const char* /*operation*/, const char* file,
                   const char* /*parameters*/, const char* /*directory*/, int /*showCommand*/) {
     constexpr int accepted = 33;
+    constexpr int pathNotFound = 3;
     constexpr int noAssociation = 31;
     if (file == nullptr || *file == '\0') {
         return noAssociation;
     }
-    return QDesktopServices::openUrl(FileUrlForPath(file)) ? accepted : noAssociation;
+    const QUrl url = FileUrlForPath(file);
+    if (url.isEmpty()) {
+        return pathNotFound;
+    }
+    return QDesktopServices::openUrl(url) ? accepted : noAssociation;
 }
 
 }  // namespace os

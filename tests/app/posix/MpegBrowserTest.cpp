@@ -199,6 +199,40 @@ TEST_F(Browsing, TheFolderShownRemovedWhileShown) {
     EXPECT_EQ(rowOf("clips"), -1);
 }
 
+// A join or Play in a folder removed while it is shown writes and opens nothing anywhere: no
+// other folder stands in for the one that is gone, and the error says why.
+TEST_F(Browsing, AJoinOrPlayInAFolderRemovedWhileShownTouchesNoOtherFolder) {
+    openFolder("clips");
+    // A name no other folder holds, to see whether one took the removed folder's place.
+    const std::string destination = "removed-" + std::to_string(::getpid());
+    const std::string output = destination + ".mpg";
+    typeDestination(QString::fromStdString(destination));
+    click(Form1->Button3);  // nothing picked: adds nothing, enables Join
+    std::filesystem::remove_all(at("clips"));
+    const std::string gone = ": No such file or directory";
+    for (const bool withEntries : {false, true}) {
+        SCOPED_TRACE(withEntries ? "with an entry" : "with none");
+        if (withEntries) {
+            addFile("a.mpg");
+            selectJoinEntry(0);
+            EXPECT_TRUE(isErrorBox(errorBoxFor([&] { click(Form1->Button5); }),
+                                   "Cannot open \"a.mpg\"" + gone));
+        }
+        ASSERT_TRUE(Form1->Button2->isEnabled());
+        EXPECT_TRUE(isErrorBox(errorBoxFor([&] { click(Form1->Button2); }),
+                               "Cannot create \"" + output + "\"" + gone));
+        EXPECT_EQ(Form1->ProgressBar1->Position(), 0);
+    }
+    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists("/" + output));
+    EXPECT_FALSE(std::filesystem::exists(at(output)));
+    openUp();
+    expectShown(folder.path());
+    folder.writeFile("a.mpg", "A");
+    EXPECT_TRUE(join().shown);
+    EXPECT_EQ(folder.readFile(output), "A");
+}
+
 // Names of any bytes, and links, from the folder list to the joined file.
 TEST_F(Browsing, OddNamesAndLinksBrowseAndJoin) {
     const Names odd{"-rf", "caf\xe9 \xff", "two\nlines", "--help"};
