@@ -3,7 +3,7 @@
 namespace os::win32 {
 
 FileCalls& FileCallsInForce() {
-    static FileCalls inForce{::ReadFile, ::WriteFile};
+    static FileCalls inForce{::ReadFile, ::WriteFile, ::SetFileInformationByHandle};
     return inForce;
 }
 

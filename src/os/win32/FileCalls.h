@@ -1,8 +1,9 @@
 #pragma once
 
-// The system calls the file layer reads and writes with, where a test needs to see them or make
-// them fail on demand: a write refused half-way, as on a full disk. Production code never
-// changes them.
+// The system calls the file layer reads, writes and renames with, where a test needs to see them
+// or make them fail on demand: a write refused half-way, as on a full disk; a rename or a change
+// of attributes through an open file refused, as some shares and drives refuse them. Production
+// code never changes them.
 
 #include "os/win32/WindowsHeaders.h"
 
@@ -14,6 +15,8 @@ struct FileCalls {
     (::HANDLE file, LPVOID buffer, DWORD count, LPDWORD read, LPOVERLAPPED overlapped);
     BOOL(WINAPI* writeFile)
     (::HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
+    BOOL(WINAPI* setFileInformationByHandle)
+    (::HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information, DWORD size);
 };
 
 /// The calls in force.

@@ -6,6 +6,7 @@
 
 #include "os/AbandonedTemporaryFiles.h"
 #include "os/TemporaryNames.h"
+#include "os/win32/FileCalls.h"
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
 #include "os/win32/UniqueHandle.h"
@@ -75,7 +76,15 @@ HANDLE HoldOpen(HANDLE handle) {
 bool SetAttributes(::HANDLE file, DWORD attributes) {
     FILE_BASIC_INFO basic{};  // times of 0 stay as they are
     basic.FileAttributes = attributes;
-    return ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != 0;
+    return win32::FileCallsInForce().setFileInformationByHandle(file, FileBasicInfo, &basic,
+                                                                sizeof basic) != 0;
+}
+
+bool RemoveThrough(::HANDLE file) {
+    FILE_DISPOSITION_INFO remove{};
+    remove.DeleteFile = TRUE;
+    return win32::FileCallsInForce().setFileInformationByHandle(file, FileDispositionInfo, &remove,
+                                                                sizeof remove) != 0;
 }
 
 // Renames the open file itself, so that it stays held until it has the target's name.
@@ -88,8 +97,8 @@ bool RenameOver(::HANDLE file, const std::wstring& target) {
     rename->FileNameLength = static_cast<DWORD>(nameBytes);
     target.copy(rename->FileName, target.size());
     rename->FileName[target.size()] = L'\0';
-    return ::SetFileInformationByHandle(file, FileRenameInfo, rename,
-                                        static_cast<DWORD>(buffer.size())) != 0;
+    return win32::FileCallsInForce().setFileInformationByHandle(
+               file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size())) != 0;
 }
 
 }  // namespace
@@ -102,18 +111,13 @@ ReplacementFile::~ReplacementFile() {
     if (held_ == noHandle) {
         return;
     }
-    // Removed through the handle that still holds it, so that no one else takes it meanwhile.
-    if (!committed_) {
-        FILE_DISPOSITION_INFO remove{};
-        remove.DeleteFile = TRUE;
-        if (!::SetFileInformationByHandle(SystemHandle(held_), FileDispositionInfo, &remove,
-                                          sizeof remove)) {
-            ::CloseHandle(SystemHandle(held_));
-            DeleteFileA(temporaryPath_);
-            return;
-        }
-    }
+    // Removed through the handle that still holds it, so that no one else takes it meanwhile;
+    // by its name once closed where the file system refuses that.
+    const bool removed = committed_ || RemoveThrough(SystemHandle(held_));
     ::CloseHandle(SystemHandle(held_));
+    if (!removed) {
+        DeleteFileA(temporaryPath_);
+    }
 }
 
 bool ReplacementFile::Create(const std::string& targetPath) {
@@ -161,18 +165,35 @@ bool ReplacementFile::Commit() {
     win32::QuietDriveErrors quiet;
     const ::HANDLE held = SystemHandle(held_);
     const std::wstring target = win32::SystemPath(targetPath_);
-    // The result shows as the file it replaces did, or as a new file does, never hidden.
+    // The result shows as the file it replaces did, or as a new file does, never hidden; it
+    // takes those attributes before it takes the target's name, where the file system lets an
+    // open file's attributes be set, and by its new name where not.
     const DWORD replaced = ::GetFileAttributesW(target.c_str());
     const DWORD shown = replaced != INVALID_FILE_ATTRIBUTES ? replaced : FILE_ATTRIBUTE_ARCHIVE;
-    if (!SetAttributes(held, shown) || !RenameOver(held, target)) {
-        const DWORD reason = ::GetLastError();
+    bool shownAlready = SetAttributes(held, shown);
+    if (RenameOver(held, target)) {
+        ::CloseHandle(held);
+    } else {
+        // Some servers and drives rename no open file: it is renamed by its name once closed,
+        // hidden again meanwhile, as a temporary file. Another writer's clean-up could take it
+        // then; the join fails as when the target cannot be replaced, which stays as it was.
         SetAttributes(held, FILE_ATTRIBUTE_HIDDEN);
-        ::SetLastError(reason);
-        return false;
+        shownAlready = false;
+        ::CloseHandle(held);
+        held_ = noHandle;
+        if (!::MoveFileExW(win32::SystemPath(temporaryPath_).c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING)) {
+            const DWORD reason = ::GetLastError();
+            DeleteFileA(temporaryPath_);
+            ::SetLastError(reason);
+            return false;
+        }
     }
-    committed_ = true;
-    ::CloseHandle(held);
     held_ = noHandle;
+    committed_ = true;
+    if (!shownAlready) {
+        ::SetFileAttributesW(target.c_str(), shown);
+    }
     return true;
 }
 

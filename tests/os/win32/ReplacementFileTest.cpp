@@ -2,6 +2,7 @@
 
 #include "OsLayer.h"
 #include "TestFolder.h"
+#include "os/win32/FileCalls.h"
 
 using win32_testing::AttributesOf;
 using win32_testing::TestFolder;
@@ -96,4 +97,87 @@ TEST(ReplacementFile, TakesAnAbandonedTemporaryFileWhateverItsOtherAttributes) {
     const std::vector<std::wstring> names = folder.Names();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_NE(names[0], L"quillect-0000000000");
+}
+
+namespace {
+
+// While it lives, the system refuses, as some servers and drives do, to apply `refused` to an
+// open file through its handle.
+class RefusedThroughHandle {
+  public:
+    explicit RefusedThroughHandle(FILE_INFO_BY_HANDLE_CLASS refused) {
+        refused_ = refused;
+        os::win32::FileCallsInForce().setFileInformationByHandle =
+            [](HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information,
+               DWORD size) -> BOOL {
+            if (what == refused_) {
+                ::SetLastError(ERROR_NOT_SUPPORTED);
+                return FALSE;
+            }
+            return ::SetFileInformationByHandle(file, what, information, size);
+        };
+    }
+
+  private:
+    os::win32::ScopedFileCalls restore_;
+    static inline FILE_INFO_BY_HANDLE_CLASS refused_;
+};
+
+}  // namespace
+
+// Where an open file cannot be renamed or given its attributes through its handle, it is by its
+// name: the result replaces the target, shows as it did, and nothing else is left.
+TEST(ReplacementFile, WhereAnOpenFileCannotBeRenamedOrChangedItIsByName) {
+    for (const FILE_INFO_BY_HANDLE_CLASS refused : {FileRenameInfo, FileBasicInfo}) {
+        SCOPED_TRACE(refused == FileRenameInfo ? "rename" : "attributes");
+        TestFolder folder;
+        folder.WriteFile(L"out.mpg", "earlier", FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_SYSTEM);
+        const RefusedThroughHandle refusal(refused);
+        for (const char* target : {"out.mpg", "new.mpg"}) {
+            os::ReplacementFile output("quillect-");
+            ASSERT_TRUE(output.Create(target));
+            ASSERT_TRUE(Write(output, "joined"));
+            ASSERT_TRUE(output.Close());
+            ASSERT_TRUE(output.Commit());
+        }
+        EXPECT_EQ(folder.ReadFile(L"out.mpg"), "joined");
+        EXPECT_EQ(folder.ReadFile(L"new.mpg"), "joined");
+        EXPECT_EQ(AttributesOf(folder.LongPath(L"out.mpg")),
+                  DWORD{FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_SYSTEM});
+        EXPECT_EQ(AttributesOf(folder.LongPath(L"new.mpg")), DWORD{FILE_ATTRIBUTE_ARCHIVE});
+        EXPECT_EQ(folder.Names(), (std::vector<std::wstring>{L"new.mpg", L"out.mpg"}));
+    }
+}
+
+// A target that another program took meanwhile cannot be replaced by either rename: the target
+// stays as it was, and the temporary file goes.
+TEST(ReplacementFile, ATargetThatCannotBeReplacedAtTheCommitStaysAsItWas) {
+    TestFolder folder;
+    folder.WriteFile(L"out.mpg", "earlier");
+    os::ReplacementFile output("quillect-");
+    ASSERT_TRUE(output.Create("out.mpg"));
+    ASSERT_TRUE(Write(output, "joined"));
+    ASSERT_TRUE(output.Close());
+    const HANDLE reader = ::CreateFileW(folder.LongPath(L"out.mpg").c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(output.Commit());
+    ::CloseHandle(reader);
+    EXPECT_EQ(folder.ReadFile(L"out.mpg"), "earlier");
+    EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"out.mpg"});
+}
+
+// Where a file cannot be removed through its handle, an abandoned replacement's temporary file
+// goes by its name once closed.
+TEST(ReplacementFile, AnAbandonedReplacementGoesByNameWhereItsHandleCannotRemoveIt) {
+    TestFolder folder;
+    folder.WriteFile(L"out.mpg", "earlier");
+    const RefusedThroughHandle refusal(FileDispositionInfo);
+    {
+        os::ReplacementFile output("quillect-");
+        ASSERT_TRUE(output.Create("out.mpg"));
+        ASSERT_TRUE(Write(output, "never committed"));
+    }
+    EXPECT_EQ(folder.ReadFile(L"out.mpg"), "earlier");
+    EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"out.mpg"});
 }
