@@ -4,9 +4,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,37 @@ bool IsHeld(int fd) {
     return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
 }
 
+// Whether a process of this machine holds a lock on the file `st` describes, as the kernel's table
+// of locks tells without opening the file: on a file system where any open of a file disturbs its
+// writer (gvfs's shares let a file be written only while no one else has it open), a live
+// writer's file must not be opened at all. Where the table cannot be read, every file counts as
+// held.
+bool LockedOnThisMachine(const struct stat& st) {
+    std::ifstream table("/proc/locks");
+    if (!table) {
+        return true;
+    }
+    // "1: FLOCK  ADVISORY  WRITE 4242 00:2d:131 0 EOF", a waiting lock with "->" before FLOCK;
+    // the file as major:minor:inode, the device numbers in hexadecimal.
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream words(line);
+        std::string number, type, mode, access, pid, file;
+        words >> number >> type;
+        if (type == "->") {
+            words >> type;
+        }
+        words >> mode >> access >> pid >> file;
+        unsigned fileMajor = 0;
+        unsigned fileMinor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(file.c_str(), "%x:%x:%llu", &fileMajor, &fileMinor, &inode) == 3 &&
+            fileMajor == major(st.st_dev) && fileMinor == minor(st.st_dev) && inode == st.st_ino) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsSameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -44,11 +79,11 @@ void RemoveIfAbandoned(int folder, const std::string& name) {
         return;
     }
     // For writing, since NFS takes an exclusive lock only on a file open for writing; for reading
-    // where the file system refuses to open an existing file for writing (gvfs's shares), since
-    // the lock, not the open, tells whether anyone holds it. No lock, no removal.
+    // where the file system refuses to open an existing file for writing (gvfs's shares), and
+    // there only a file that no process here has locked. No lock of the clean-up's, no removal.
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     UniqueDescriptor fd(SyscallsInForce().openat(folder, name.c_str(), O_RDWR | flags, 0));
-    if (!fd.Valid() && errno != ENOENT && errno != ELOOP) {
+    if (!fd.Valid() && errno != ENOENT && errno != ELOOP && !LockedOnThisMachine(named)) {
         fd.Reset(SyscallsInForce().openat(folder, name.c_str(), O_RDONLY | flags, 0));
     }
     struct stat opened{};

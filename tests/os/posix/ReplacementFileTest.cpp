@@ -162,15 +162,20 @@ TEST_P(Replacement, LeavesWhatIsNoFileOfTheUsersOwnAloneWhateverItsName) {
 }
 
 // gvfs's shares open an existing file for reading only: the clean-up takes its lock on such an
-// open there, which tells an ended writer's file from a live one's as well.
+// open there, and tells an ended writer's file from a live one's as well.
 TEST_P(Replacement, WhereFilesOpenOnlyForReadingTheCleanUpStillRemovesOnlyAbandonedOnes) {
     ScopedSyscalls restore;
     static decltype(Syscalls::openat) opening;
+    static std::vector<std::string> openedForReading;
     opening = SyscallsInForce().openat;
+    openedForReading.clear();
     SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
         if ((flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0) {
             errno = EOPNOTSUPP;
             return -1;
+        }
+        if ((flags & O_ACCMODE) == O_RDONLY) {
+            openedForReading.emplace_back(path);
         }
         return opening(at, path, flags, mode);
     };
@@ -184,6 +189,8 @@ TEST_P(Replacement, WhereFilesOpenOnlyForReadingTheCleanUpStillRemovesOnlyAbando
         ASSERT_TRUE(next.Create(path("next.mpg")));
     }
     EXPECT_EQ(namesIn(folder.path()), whileLive);
+    // There, any other open of a file spoils its writer's work: a live writer's is not opened.
+    EXPECT_EQ(openedForReading, std::vector<std::string>{"." + replacementPrefix + "9dyhs08ehc"});
     ASSERT_TRUE(writeTo(live, "live"));
     ASSERT_TRUE(live.Close());
     ASSERT_TRUE(live.Commit());
