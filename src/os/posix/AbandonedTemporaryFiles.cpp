@@ -10,8 +10,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "os/TemporaryNames.h"
@@ -32,16 +35,18 @@ bool IsHeld(int fd) {
     return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
 }
 
-// Whether a process of this machine holds a lock on the file `st` describes, as the kernel's table
-// of locks tells without opening the file: on a file system where any open of a file disturbs its
-// writer (gvfs's shares let a file be written only while no one else has it open), a live
-// writer's file must not be opened at all. Where the table cannot be read, every file counts as
-// held.
-bool LockedOnThisMachine(const struct stat& st) {
+// The files that processes of this machine hold locks on, as the kernel's table of locks tells
+// without opening them; none known where the table cannot be read. On a file system where any
+// open of a file disturbs its writer, a live writer's file must not be opened at all, not even by
+// an open that the file system then refuses: gvfsd-fuse keeps one stream a file, and gives up
+// the writer's for any other open.
+using FileIds = std::set<std::pair<dev_t, ino_t>>;
+std::optional<FileIds> FilesLockedHere() {
     std::ifstream table("/proc/locks");
     if (!table) {
-        return true;
+        return std::nullopt;
     }
+    FileIds locked;
     // "1: FLOCK  ADVISORY  WRITE 4242 00:2d:131 0 EOF", a waiting lock with "->" before FLOCK;
     // the file as major:minor:inode, the device numbers in hexadecimal.
     for (std::string line; std::getline(table, line);) {
@@ -55,12 +60,11 @@ bool LockedOnThisMachine(const struct stat& st) {
         unsigned fileMajor = 0;
         unsigned fileMinor = 0;
         unsigned long long inode = 0;
-        if (std::sscanf(file.c_str(), "%x:%x:%llu", &fileMajor, &fileMinor, &inode) == 3 &&
-            fileMajor == major(st.st_dev) && fileMinor == minor(st.st_dev) && inode == st.st_ino) {
-            return true;
+        if (std::sscanf(file.c_str(), "%x:%x:%llu", &fileMajor, &fileMinor, &inode) == 3) {
+            locked.emplace(makedev(fileMajor, fileMinor), static_cast<ino_t>(inode));
         }
     }
-    return false;
+    return locked;
 }
 
 bool IsSameFile(const struct stat& a, const struct stat& b) {
@@ -72,18 +76,21 @@ bool MayBeOurs(const struct stat& st) {
     return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
 }
 
-void RemoveIfAbandoned(int folder, const std::string& name) {
+void RemoveIfAbandoned(int folder, const std::string& name,
+                       const std::optional<FileIds>& lockedHere) {
     struct stat named{};
     // Looked at first without opening it: opening a device can act on it.
-    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !MayBeOurs(named)) {
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !MayBeOurs(named) ||
+        (lockedHere && lockedHere->contains({named.st_dev, named.st_ino}))) {
         return;
     }
     // For writing, since NFS takes an exclusive lock only on a file open for writing; for reading
-    // where the file system refuses to open an existing file for writing (gvfs's shares), and
-    // there only a file that no process here has locked. No lock of the clean-up's, no removal.
+    // where the file system refuses to open an existing file for writing (gvfs's shares), once
+    // the table of locks has told that no process here holds it. No lock of the clean-up's, no
+    // removal.
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     UniqueDescriptor fd(SyscallsInForce().openat(folder, name.c_str(), O_RDWR | flags, 0));
-    if (!fd.Valid() && errno != ENOENT && errno != ELOOP && !LockedOnThisMachine(named)) {
+    if (!fd.Valid() && errno != ENOENT && errno != ELOOP && lockedHere) {
         fd.Reset(SyscallsInForce().openat(folder, name.c_str(), O_RDONLY | flags, 0));
     }
     struct stat opened{};
@@ -112,8 +119,12 @@ void RemoveAbandonedTemporaryFiles(const std::string& folder, const std::string&
             candidates.emplace_back(entry->d_name);
         }
     }
+    if (candidates.empty()) {
+        return;
+    }
+    const std::optional<FileIds> lockedHere = FilesLockedHere();
     for (const std::string& name : candidates) {
-        RemoveIfAbandoned(::dirfd(listing.get()), name);
+        RemoveIfAbandoned(::dirfd(listing.get()), name, lockedHere);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
 
 #include "os/posix/Syscalls.h"
 #include "support/Folders.h"
@@ -166,16 +167,18 @@ TEST_P(Replacement, LeavesWhatIsNoFileOfTheUsersOwnAloneWhateverItsName) {
 TEST_P(Replacement, WhereFilesOpenOnlyForReadingTheCleanUpStillRemovesOnlyAbandonedOnes) {
     ScopedSyscalls restore;
     static decltype(Syscalls::openat) opening;
-    static std::vector<std::string> openedForReading;
+    static std::set<std::string> opened;  // existing files, opened or tried
     opening = SyscallsInForce().openat;
-    openedForReading.clear();
+    opened.clear();
     SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
-        if ((flags & O_ACCMODE) != O_RDONLY && (flags & O_CREAT) == 0) {
-            errno = EOPNOTSUPP;
-            return -1;
-        }
-        if ((flags & O_ACCMODE) == O_RDONLY) {
-            openedForReading.emplace_back(path);
+        if ((flags & O_CREAT) == 0) {
+            if ((flags & O_TMPFILE) != O_TMPFILE) {
+                opened.emplace(path);
+            }
+            if ((flags & O_ACCMODE) != O_RDONLY) {
+                errno = EOPNOTSUPP;
+                return -1;
+            }
         }
         return opening(at, path, flags, mode);
     };
@@ -189,8 +192,9 @@ TEST_P(Replacement, WhereFilesOpenOnlyForReadingTheCleanUpStillRemovesOnlyAbando
         ASSERT_TRUE(next.Create(path("next.mpg")));
     }
     EXPECT_EQ(namesIn(folder.path()), whileLive);
-    // There, any other open of a file spoils its writer's work: a live writer's is not opened.
-    EXPECT_EQ(openedForReading, std::vector<std::string>{"." + replacementPrefix + "9dyhs08ehc"});
+    // There, any other open of a file, even one refused, spoils its writer's work: a live
+    // writer's is not even tried.
+    EXPECT_EQ(opened, std::set<std::string>{"." + replacementPrefix + "9dyhs08ehc"});
     ASSERT_TRUE(writeTo(live, "live"));
     ASSERT_TRUE(live.Close());
     ASSERT_TRUE(live.Commit());
