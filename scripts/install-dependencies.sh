@@ -26,8 +26,25 @@ packages=(
     openbox
     # Hands a joined file to the desktop's player.
     xdg-utils
-    # A real file system without unnamed files for the tests: NTFS through FUSE, on an image file.
+    # The file systems users keep their files on beside the local one, mounted by the tests on
+    # their own: NTFS, FAT32 and exFAT images through FUSE (exFAT on a loop device, which
+    # util-linux's losetup makes); a Samba share on 127.0.0.1 opened through gvfs on a session
+    # bus of the test's own, as GNOME opens smb:// addresses; a folder over SSH on 127.0.0.1
+    # through sshfs.
     ntfs-3g
+    dosfstools
+    fusefat
+    exfatprogs
+    exfat-fuse
+    samba
+    dbus
+    libglib2.0-bin
+    gvfs
+    gvfs-backends
+    gvfs-fuse
+    openssh-client
+    openssh-server
+    sshfs
     # The project's code style, in one version on every release: the layout clang-format gives
     # changes from version to version, so no other version's answer counts.
     clang-format-19

@@ -19,7 +19,8 @@ fs::path makeFreshFolder(const fs::path& base) {
         const fs::path candidate = base / ("quillect-test-" + std::to_string(random()));
         std::error_code error;
         if (fs::create_directory(candidate, error)) {
-            fs::permissions(candidate, fs::perms::owner_all, fs::perm_options::replace);
+            // Where the file system keeps permissions; FAT and gvfs's shares refuse any.
+            fs::permissions(candidate, fs::perms::owner_all, fs::perm_options::replace, error);
             return fs::canonical(candidate);
         }
     }

@@ -3,11 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "support/app/JoinWithoutUnnamedFiles.h"
 
-TEST_F(JoinWithoutUnnamedFiles, LeavesEverythingElseAloneWhateverItsName) {
+TEST_P(JoinWithoutUnnamedFiles, LeavesEverythingElseAloneWhateverItsName) {
     const std::string hidden = "." QUILLECT_TEMPORARY_PREFIX;
     restartHereWith({{"a.mpg", "A"},
                      {"own.mpg", "the user's"},
@@ -16,9 +17,11 @@ TEST_F(JoinWithoutUnnamedFiles, LeavesEverythingElseAloneWhateverItsName) {
                      {hidden + "9DYHS08EHC", "not a temporary file"},
                      {QUILLECT_TEMPORARY_PREFIX "9dyhs08ehc", "a visible file"}});
     const std::string link = hidden + "aaaaaaaaaa";
-    ASSERT_EQ(::symlink("own.mpg", link.c_str()), 0);
+    // FAT and exFAT have no links.
+    const bool linked = ::symlink("own.mpg", link.c_str()) == 0;
+    ASSERT_TRUE(linked || errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) << errno;
     ASSERT_EQ(::mkdir((hidden + "bbbbbbbbbb").c_str(), 0755), 0);
     expectAJoinToAddOnlyItsOutput();
-    EXPECT_TRUE(std::filesystem::is_symlink(here().at(link)));
+    EXPECT_EQ(std::filesystem::is_symlink(here().at(link)), linked);
     EXPECT_EQ(here().readFile("own.mpg"), "the user's");
 }

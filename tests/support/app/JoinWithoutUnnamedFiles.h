@@ -11,10 +11,12 @@
 #include "support/app/MainWindow.h"
 
 // The window started in a folder on a file system without unnamed files, where every join writes
-// a named temporary file: the kind a join that is ended in mid-write leaves behind.
-class JoinWithoutUnnamedFiles : public MainWindow {
+// a named temporary file: the kind a join that is ended in mid-write leaves behind. Each case
+// holds on every such file system users keep their files on.
+class JoinWithoutUnnamedFiles : public MainWindow,
+                                public ::testing::WithParamInterface<testing_support::FileSystem> {
   protected:
-    testing_support::FolderWithoutUnnamedFiles place;  // current before the window starts
+    testing_support::FolderWithoutUnnamedFiles place{GetParam()};  // current before the window
 
     void SetUp() override {
         if (place.folder() == nullptr) {

@@ -2,8 +2,16 @@
 
 namespace testing_support {
 
+std::vector<FileSystem> fileSystemsWithoutUnnamedFiles() {
+    return {FileSystem::PlainFolder};
+}
+
+const char* nameOf(FileSystem) {
+    return "PlainFolder";
+}
+
 // Windows has no unnamed files anywhere.
-FolderWithoutUnnamedFiles::FolderWithoutUnnamedFiles()
+FolderWithoutUnnamedFiles::FolderWithoutUnnamedFiles(FileSystem)
     : folder_(std::make_unique<TemporaryFolder>()) {}
 
 FolderWithoutUnnamedFiles::~FolderWithoutUnnamedFiles() = default;
