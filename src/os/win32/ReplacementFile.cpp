@@ -173,6 +173,7 @@ bool ReplacementFile::Commit() {
     bool shownAlready = SetAttributes(held, shown);
     if (RenameOver(held, target)) {
         ::CloseHandle(held);
+        held_ = noHandle;
     } else {
         // Some servers and drives rename no open file: it is renamed by its name once closed,
         // hidden again meanwhile, as a temporary file. Another writer's clean-up could take it
@@ -189,7 +190,6 @@ bool ReplacementFile::Commit() {
             return false;
         }
     }
-    held_ = noHandle;
     committed_ = true;
     if (!shownAlready) {
         ::SetFileAttributesW(target.c_str(), shown);
