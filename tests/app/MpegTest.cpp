@@ -396,7 +396,7 @@ TEST_F(MainWindow, TheErrorBoxIsAnnouncedAsADialogWithTheError) {
     DialogRead read;
     testing_support::ModalBox box(QStringLiteral("OK"));
     box.whileOpen([&] { read = readDialog(); });
-    toolkit::RaiseEvent([](TObject*) { throw toolkit::EInOutError(2); }, Form1->Button1);
+    toolkit::RaiseEvent([](toolkit::TObject*) { throw toolkit::EInOutError(2); }, Form1->Button1);
     ASSERT_TRUE(box.seen().shown);
     expectAnnouncedAsDialog(read, errorBoxTitle(), "File not found.", {"OK"});
 }

@@ -185,7 +185,8 @@ TEST_F(Browsing, TheFolderShownRemovedWhileShown) {
     // The refresh a join ends with.
     EXPECT_TRUE(isErrorBox(errorBoxFor([&] {
                                toolkit::RaiseEvent(
-                                   [](TObject*) { Form1->FileListBox1->RereadFolder(); }, Form1);
+                                   [](toolkit::TObject*) { Form1->FileListBox1->RereadFolder(); },
+                                   Form1);
                            }),
                            "File not found"));
     struct stat current{};
