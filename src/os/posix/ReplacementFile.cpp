@@ -107,6 +107,44 @@ bool Link(int fd, const std::string& path) {
            Fail(errno);
 }
 
+// Gives `from` the name `target`, replacing the file there. A file system that refuses to rename
+// over a file (FUSE's FAT on Debian 13 answers EEXIST, and refuses a rename that must not replace
+// with EINVAL) gets the same in three plain renames: the earlier file moved aside to a fresh
+// hidden temporary name, the new one moved in, and the earlier one removed, or moved back where
+// the new one cannot move in. Killed in between, the earlier file is left under the hidden name,
+// for the next replacement there to remove as abandoned.
+bool MoveOver(const std::string& from, const std::string& target, const std::string& prefix) {
+    if (MoveFileExA(from, target, MOVEFILE_REPLACE_EXISTING)) {
+        return true;
+    }
+    struct stat earlier{};
+    if (GetLastError() != EEXIST || ::lstat(target.c_str(), &earlier) != 0 ||
+        !S_ISREG(earlier.st_mode)) {
+        return false;  // the refusal stands
+    }
+    std::string aside;
+    if (!TryFreshNames(TemporaryNamePrefix(FolderOf(target), prefix), [&](const std::string& name) {
+            struct stat there{};
+            if (::lstat(name.c_str(), &there) == 0) {
+                return NameTry::Taken;
+            }
+            if (MoveFileExA(target, name, MOVEFILE_REPLACE_EXISTING)) {
+                aside = name;
+                return NameTry::Made;
+            }
+            return GetLastError() == EEXIST ? NameTry::Taken : NameTry::Failed;
+        })) {
+        return false;
+    }
+    if (!MoveFileExA(from, target, MOVEFILE_REPLACE_EXISTING)) {
+        const int error = GetLastError();
+        MoveFileExA(aside, target, MOVEFILE_REPLACE_EXISTING);
+        return Fail(error);
+    }
+    ::unlink(aside.c_str());
+    return true;
+}
+
 // Where nothing has the target's name, the file is linked in under it at once; a link cannot
 // replace a file, so else it is linked in under a hidden name that is then moved over the target.
 bool NameUnnamed(int fd, const std::string& target, const std::string& prefix) {
@@ -121,7 +159,7 @@ bool NameUnnamed(int fd, const std::string& target, const std::string& prefix) {
                              if (!Link(fd, hidden)) {
                                  return GetLastError() == EEXIST ? NameTry::Taken : NameTry::Failed;
                              }
-                             if (MoveFileExA(hidden, target, MOVEFILE_REPLACE_EXISTING)) {
+                             if (MoveOver(hidden, target, prefix)) {
                                  return NameTry::Made;
                              }
                              const int error = GetLastError();
@@ -204,7 +242,7 @@ bool ReplacementFile::Commit() {
         if (!NameUnnamed(DescriptorOf(held_), targetPath_, temporaryPrefix_)) {
             return false;
         }
-    } else if (!MoveFileExA(temporaryPath_, targetPath_, MOVEFILE_REPLACE_EXISTING)) {
+    } else if (!MoveOver(temporaryPath_, targetPath_, temporaryPrefix_)) {
         return false;
     }
     committed_ = true;

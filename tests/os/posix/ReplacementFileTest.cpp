@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <string_view>
 
 #include "os/posix/Syscalls.h"
 #include "support/Folders.h"
@@ -30,6 +31,21 @@ mode_t permissionsOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+// As FUSE's FAT on Debian 13 renames: to a free name only, and without flags.
+int renameNeverOverAFile(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) {
+    struct stat there{};
+    if (flags != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (::fstatat(toFolder, to, &there, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::renameat2(fromFolder, from, toFolder, to, 0);
+}
+
 }  // namespace
 
 TEST_P(Replacement, ARefusedRenameLeavesTheTargetAndNothingElse) {
@@ -46,6 +62,48 @@ TEST_P(Replacement, ARefusedRenameLeavesTheTargetAndNothingElse) {
         };
         EXPECT_FALSE(file.Commit());
         EXPECT_EQ(GetLastError(), EPERM);
+    }
+    EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+}
+
+TEST_P(Replacement, ReplacesAFileWhereTheFileSystemRenamesOnlyToFreeNames) {
+    folder.writeFile("out.mpg", "earlier");
+    {
+        ReplacementFile file(replacementPrefix);
+        ASSERT_TRUE(file.Create(path("out.mpg")));
+        ASSERT_TRUE(writeTo(file, "new"));
+        ASSERT_TRUE(file.Close());
+        ScopedSyscalls restore;
+        SyscallsInForce().renameat2 = renameNeverOverAFile;
+        EXPECT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(folder.readFile("out.mpg"), "new");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});
+}
+
+TEST_P(Replacement, WhereTheNewFileCannotMoveInAfterTheEarlierMovedAsideTheEarlierComesBack) {
+    folder.writeFile("out.mpg", "earlier");
+    {
+        ReplacementFile file(replacementPrefix);
+        ASSERT_TRUE(file.Create(path("out.mpg")));
+        ASSERT_TRUE(writeTo(file, "new"));
+        ASSERT_TRUE(file.Close());
+        ScopedSyscalls restore;
+        // Refused over the earlier file, then refused again once that was moved aside.
+        static int movesIn;
+        movesIn = 0;
+        SyscallsInForce().renameat2 = [](int fromFolder, const char* from, int toFolder,
+                                         const char* to, unsigned flags) {
+            if (std::string_view(to).ends_with("/out.mpg") && ++movesIn == 2) {
+                errno = EIO;
+                return -1;
+            }
+            return renameNeverOverAFile(fromFolder, from, toFolder, to, flags);
+        };
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(GetLastError(), EIO);
+        EXPECT_EQ(movesIn, 3) << "moved in once refused, once failed, then the earlier back";
     }
     EXPECT_EQ(folder.readFile("out.mpg"), "earlier");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.mpg"});

@@ -85,7 +85,7 @@ mount_image() {
 mount_smb() {
     local port smb=${work}/smb
     port=$(free_port)
-    mkdir -p "${smb}"/{share,private,lock,state,cache,pid} "${work}/run"
+    mkdir -p "${smb}"/{share,private,lock,state,cache,pid,ncalrpc} "${work}/run"
     chmod 700 "${work}/run"
     cat >"${smb}/smb.conf" <<CONF
 [global]
@@ -98,6 +98,7 @@ mount_smb() {
   state directory = ${smb}/state
   cache directory = ${smb}/cache
   pid directory = ${smb}/pid
+  ncalrpc dir = ${smb}/ncalrpc
   log file = ${smb}/smbd.log
   map to guest = Bad User
   guest account = root
