@@ -19,6 +19,7 @@ apt-get install -y -qq --no-install-recommends g++-mingw-w64-x86-64-posix ninja-
 # and security updates included) hold it, which needs their source entries.
 host=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 if ! apt-get source --print-uris "qt6-base=${host}" </dev/null >/dev/null 2>&1; then
+    # shellcheck disable=SC2016 # apt's format fields, which apt expands, not the shell
     apt-get indextargets --format '$(ORIGIN) $(REPO_URI) $(RELEASE) $(COMPONENT)' \
         'Created-By: Packages' | sort -u | while read -r origin uri suite component; do
         if [[ ${origin} == Debian ]]; then

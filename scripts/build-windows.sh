@@ -20,7 +20,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 cache=/var/cache/quillect
-build=build-windows
+build="build-windows"
 
 # The version of the release's Qt (6.4.2, 6.8.2, ...): the installed one, else the one apt
 # would install.

@@ -31,6 +31,7 @@ shared=$(realpath ../shared)
 scripts/install-packages.sh debootstrap git
 
 # The mirror this machine installs from, which the new system takes too.
+# shellcheck disable=SC2016 # apt's format fields, which apt expands, not the shell
 mirror=$(apt-get indextargets --format '$(ORIGIN) $(REPO_URI) $(RELEASE)' 'Created-By: Packages' |
     awk '$1 == "Debian" && $3 !~ /-(security|updates|backports)$/ {print $2; exit}')
 mirror=${mirror:-http://deb.debian.org/debian/}
@@ -38,6 +39,7 @@ mirror=${mirror:-http://deb.debian.org/debian/}
 started=${SECONDS}
 system=$(mktemp -d "/var/tmp/quillect-${release}.XXXXXX")
 chmod 755 "${system}"
+# shellcheck disable=SC2317 # called by the EXIT trap alone
 remove_system() {
     local pid
     # What the command left running inside ends with it.
@@ -88,6 +90,7 @@ echo "test-release.sh: system ready in $((SECONDS - started)) s; running ${comma
 # once it ends, and ../shared read-only.
 ran=${SECONDS}
 status=0
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
 unshare --mount --propagation private bash -euo pipefail -c '
     system=$1 shared=$2
     shift 2

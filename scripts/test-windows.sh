@@ -8,7 +8,7 @@ set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-build=build-windows
+build="build-windows"
 
 if [[ ! -f ${build}/CTestTestfile.cmake ]]; then
     echo "test-windows.sh: no Windows build in ${build}/; scripts/build-windows.sh makes it" >&2

@@ -7,6 +7,7 @@ set -euo pipefail
 build=$1 id=$2
 work=$(mktemp -d)
 trap 'stop_display; rm -rf "${work}"' EXIT
+# shellcheck source=tests/install/started-window.sh
 source "$(dirname "${BASH_SOURCE[0]}")/started-window.sh"
 
 if ! cpack --config "${build}/CPackConfig.cmake" -G DEB -B "${work}/out" >"${work}/cpack.log"; then
@@ -33,6 +34,7 @@ dpkg-deb -x "${deb}" "${root}"
 depends=$(dpkg-deb -f "${deb}" Depends)
 # Those it names itself, not what they link in turn (ldd would list both).
 needed=$(readelf -d "${root}/usr/bin/quillect" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+# shellcheck disable=SC2086,SC2116 # the unquoted echo puts the names on one line
 linked=$(ldd "${root}/usr/bin/quillect" |
     awk -v needed=" $(echo ${needed}) " '$2 == "=>" && index(needed, " " $1 " ") {print $3}')
 for library in ${linked}; do

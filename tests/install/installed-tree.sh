@@ -8,6 +8,7 @@ set -euo pipefail
 build=$1 source=$2 id=$3 built_icon=$4
 work=$(mktemp -d)
 trap 'stop_display; rm -rf "${work}"' EXIT
+# shellcheck source=tests/install/started-window.sh
 source "$(dirname "${BASH_SOURCE[0]}")/started-window.sh"
 
 prefix=${work}/prefix

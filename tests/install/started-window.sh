@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the install tests: starts a program as the desktop would, on a virtual X display of
 # its own, and checks that it shows its window and keeps running until it is told to end.
 # Source it; it needs `work`, a folder of the calling test that it may write in.
@@ -24,6 +25,7 @@ wait_for() {
 
 # Starts Xvfb on a display number it picks itself (so tests running side by side never meet)
 # and exports DISPLAY for it; stop_display ends it.
+# shellcheck disable=SC2154 # work is the sourcing test's own folder
 start_display() {
     : >"${work}/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"${work}/display" \
@@ -34,7 +36,8 @@ start_display() {
         cat "${work}/xvfb.log" >&2
         return 1
     fi
-    export DISPLAY=":$(head -n1 "${work}/display")"
+    DISPLAY=":$(head -n1 "${work}/display")"
+    export DISPLAY
     # The number is written once the server listens; on a loaded machine its first client may
     # still find it busy, so a client of its own must get through before the program starts.
     if ! wait_for 30 xwininfo -root >/dev/null 2>&1; then
@@ -75,6 +78,7 @@ start_program() {
         cat "${work}/program.log" >&2
         return 1
     fi
+    # shellcheck disable=SC2034 # read by the sourcing test
     window_id=$(mapped_window "${title}")
 }
 
