@@ -48,7 +48,9 @@ packages=(
     # The project's code style, in one version on every release: the layout clang-format gives
     # changes from version to version, so no other version's answer counts.
     clang-format-19
-    # The format check takes the project's files from its repository.
+    # The shell scripts' check.
+    shellcheck
+    # The format and shell-script checks take the project's files from its repository.
     git
     # Checking the installed application and its Debian package: the desktop entry and AppStream
     # validators, CPack's dependency finder (dpkg-shlibdeps), Debian's policy checker, and the X

@@ -33,6 +33,13 @@ if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format-19 --dry-run -Werr
 fi
 part_done "the format check"
 
+# The shell scripts are checked too, each together with the files it sources (-x).
+if ! git ls-files -z -- '*.sh' .ci/run | xargs -0 shellcheck -x; then
+    echo "test.sh: shellcheck finds faults in the shell scripts (shellcheck -x FILE lists them)" >&2
+    status=1
+fi
+part_done "the shell-script check"
+
 # Builds one tree and runs its suite; a failing suite does not stop the other from running.
 build_and_test() {
     local dir=$1 type=$2
