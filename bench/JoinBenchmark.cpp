@@ -11,15 +11,20 @@
 // reads, writing nothing. Last, how much a join grows the program's memory, each in a process of
 // its own, for no input, 2 GiB and 8 GiB.
 //
-//   quillect_join_bench [--rounds N] [--small-rounds N] [--folder DIR] [--cold]
+//   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--folder DIR] [--cold]
+//
+// --busy-rounds runs as many rounds again with every CPU the benchmark may use kept busy by a
+// shell loop, as a user's machine is while it builds or renders. --memory REPEAT is the
+// benchmark's own call of itself for one memory measurement.
 //
 // This kind of machine takes idle page cache and freed memory back behind a program's back,
 // which slows whichever copy runs after another. So each timed copy reads its inputs again
 // just before it starts (with --cold, as root, drops every cache instead), its output is removed
-// right after, and the copies take turns at going first. Noise only ever adds time: the
-// fastest round of each is the figure to compare, the median is printed beside it.
+// right after, and the copies take turns at going first. A user waits for the typical round: the
+// median is the figure to compare, printed with the fastest and the slowest.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -33,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "BusyMachine.h"
 #include "ChildProcess.h"
 #include "JoinInputs.h"
 #include "JoinThroughWindow.h"
@@ -167,22 +173,45 @@ void measureSmallJoin(int rounds) {
         std::printf("%5d  %7.1f  %7.1f\n", round + 1, joins.back(), cats.back());
     }
     std::printf(
-        "small join: fastest %.1f ms, median %.1f ms; cat fastest %.1f ms, median %.1f ms\n",
-        fastest(joins), median(joins), fastest(cats), median(cats));
+        "small join: fastest %.1f ms, median %.1f ms, slowest %.1f ms; cat fastest %.1f ms, "
+        "median %.1f ms, slowest %.1f ms\n",
+        fastest(joins), median(joins), slowest(joins), fastest(cats), median(cats), slowest(cats));
 }
 
-void measureBigJoin(int rounds, bool cold) {
-    // The first copy after the program starts pays, up to tenfold, for the memory the machine took
-    // back while nothing ran: an untimed copy pays instead.
-    timeWriteFloor();
-    std::printf("4 x %ju MiB, %s; load average %s\n", joinInputSize >> 20,
-                cold ? "cold caches" : "page-cached", loadAverage().c_str());
+// What the program's threads did during one copy, from the system's counts for the process.
+struct Activity {
+    long waits = 0;         // voluntary context switches: a thread went to sleep
+    long preempted = 0;     // involuntary ones: a thread was put aside for another
+    long faults = 0;        // minor page faults
+    double cpuSeconds = 0;  // user and system time of all threads
+
+    static Activity now() {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const auto secondsOf = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+        return {usage.ru_nvcsw, usage.ru_nivcsw, usage.ru_minflt,
+                secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)};
+    }
+    Activity operator-(const Activity& before) const {
+        return {waits - before.waits, preempted - before.preempted, faults - before.faults,
+                cpuSeconds - before.cpuSeconds};
+    }
+};
+
+// Rounds of the large join against `cat` and the floor, each copy going first, second and third
+// in turn. Prints each round, with what the join's process did, and the fastest, median and
+// slowest of each copy.
+void measureBigJoin(int rounds, bool cold, const char* machine) {
+    std::printf("4 x %ju MiB, %s, %s; load average %s\n", joinInputSize >> 20,
+                cold ? "cold caches" : "page-cached", machine, loadAverage().c_str());
     enum Copy { Join, Cat, Floor };
     std::vector<double> times[3];
-    std::printf("round  first  join s   cat s  floor s  join/cat  floor/cat\n");
+    std::printf(
+        "round  first  join s   cat s  floor s  join/cat  floor/cat   join: cpu s  waits  "
+        "preempted  faults\n");
     for (int round = 0; round < rounds; ++round) {
-        // Each copy goes first, second and third in turn.
         double time[3] = {};
+        Activity join;
         for (int turn = 0; turn < 3; ++turn) {
             const Copy copy = static_cast<Copy>((round + turn) % 3);
             if (cold) {
@@ -190,16 +219,22 @@ void measureBigJoin(int rounds, bool cold) {
             } else {
                 readJoinInputs();
             }
-            time[copy] = copy == Join  ? timeJoinThroughWindow(joinInputs, joinInputSize)
-                         : copy == Cat ? timeCat(joinInputs)
-                         : cold        ? timeReadFloor()
-                                       : timeWriteFloor();
+            if (copy == Join) {
+                const Activity before = Activity::now();
+                time[copy] = timeJoinThroughWindow(joinInputs, joinInputSize);
+                join = Activity::now() - before;
+            } else {
+                time[copy] = copy == Cat ? timeCat(joinInputs)
+                             : cold      ? timeReadFloor()
+                                         : timeWriteFloor();
+            }
             times[copy].push_back(time[copy]);
         }
         const char* first[] = {"join", "cat", "floor"};
-        std::printf("%5d  %-5s  %6.3f  %6.3f  %6.3f  %8.2f  %9.2f\n", round + 1, first[round % 3],
-                    time[Join], time[Cat], time[Floor], time[Join] / time[Cat],
-                    time[Floor] / time[Cat]);
+        std::printf("%5d  %-5s  %6.3f  %6.3f  %6.3f  %8.2f  %9.2f  %11.3f  %5ld  %9ld  %6ld\n",
+                    round + 1, first[round % 3], time[Join], time[Cat], time[Floor],
+                    time[Join] / time[Cat], time[Floor] / time[Cat], join.cpuSeconds, join.waits,
+                    join.preempted, join.faults);
     }
     const auto summary = [&](const char* what, auto figure) {
         double value[3];
@@ -212,12 +247,18 @@ void measureBigJoin(int rounds, bool cold) {
     };
     summary("fastest:", fastest);
     summary("median:", median);
+    summary("slowest:", slowest);
+    std::printf("spread, slowest / median: join %.2f, cat %.2f, floor %.2f\n",
+                slowest(times[Join]) / median(times[Join]),
+                slowest(times[Cat]) / median(times[Cat]),
+                slowest(times[Floor]) / median(times[Floor]));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int rounds = 6;
+    int busyRounds = 0;
     int smallRounds = 12;
     int memoryRepeat = -1;
     bool cold = false;
@@ -228,6 +269,8 @@ int main(int argc, char** argv) {
             cold = true;
         } else if (i + 1 < argc && option == "--rounds") {
             rounds = std::max(0, std::atoi(argv[++i]));
+        } else if (i + 1 < argc && option == "--busy-rounds") {
+            busyRounds = std::max(0, std::atoi(argv[++i]));
         } else if (i + 1 < argc && option == "--small-rounds") {
             smallRounds = std::max(0, std::atoi(argv[++i]));
         } else if (i + 1 < argc && option == "--folder") {
@@ -236,8 +279,8 @@ int main(int argc, char** argv) {
             memoryRepeat = std::atoi(argv[++i]);
         } else {
             quitBenchmark(
-                "usage: quillect_join_bench [--rounds N] [--small-rounds N] [--folder DIR] "
-                "[--cold]");
+                "usage: quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] "
+                "[--folder DIR] [--cold] [--memory REPEAT]");
         }
     }
     const std::string display = useXDisplay();
@@ -265,8 +308,18 @@ int main(int argc, char** argv) {
     if (smallRounds > 0) {
         measureSmallJoin(smallRounds);
     }
+    if (rounds > 0 || busyRounds > 0) {
+        // The first copy after the program starts pays, up to tenfold, for the memory the machine
+        // took back while nothing ran: an untimed copy pays instead.
+        timeWriteFloor();
+    }
     if (rounds > 0) {
-        measureBigJoin(rounds, cold);
+        measureBigJoin(rounds, cold, "the machine otherwise idle");
+    }
+    if (busyRounds > 0) {
+        const BusyMachine busy;
+        measureBigJoin(busyRounds, cold,
+                       (std::to_string(busy.threads()) + " busy threads beside").c_str());
     }
 
     const long none = memoryGrowthKiBInAProcessOfItsOwn(folder, 0);

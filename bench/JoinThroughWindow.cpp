@@ -20,8 +20,12 @@ double timeJoinThroughWindow(const std::vector<std::string>& entries, std::uintm
         // With an empty join list only the add button enables Join, adding nothing.
         QTest::mouseClick(Form1->Button3, Qt::LeftButton);
     }
-    // After the last prompt closes, the window manager gives the focus back a moment later; the
-    // accelerator reaches only the active window.
+    // After the last prompt closes, the window manager gives the focus back a moment later; on a
+    // machine whose every CPU is busy, it may give it to no window at all, and is then asked to.
+    // The accelerator reaches only the active window.
+    if (!QTest::qWaitForWindowActive(Form1)) {
+        Form1->activateWindow();
+    }
     if (!QTest::qWaitForWindowActive(Form1)) {
         quitBenchmark("the window did not become active again");
     }

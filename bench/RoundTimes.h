@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-// What the benchmarks make of their rounds' times. Noise on a busy machine only ever adds time:
-// the fastest round is the figure to compare, the median beside it shows how far the rest spread.
+// What the benchmarks make of their rounds' times. A user waits for the typical round: the median
+// is the figure to compare, with the fastest and the slowest beside it to show the spread.
 
 inline double fastest(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
+}
+
+inline double slowest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
 }
 
 inline double median(std::vector<double> values) {

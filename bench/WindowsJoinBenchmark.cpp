@@ -11,8 +11,9 @@
 // scripts/bench-windows.sh runs it under Wine. The machine may take idle page cache and freed
 // memory back behind a program's back, which slows whichever copy runs after another: so each
 // timed copy reads its inputs again just before it starts, its output is removed right after,
-// the copies take turns at going first, and one untimed copy comes before the rounds. Noise only
-// ever adds time: the fastest round of each is the figure to compare, the median beside it.
+// the copies take turns at going first, and one untimed copy comes before the rounds. A user
+// waits for the typical round: the median is the figure to compare, printed with the fastest and
+// the slowest.
 
 #include <windows.h>
 
@@ -92,6 +93,7 @@ void measure(int rounds, int pauseSeconds) {
     };
     summary("fastest:", fastest);
     summary("median:", median);
+    summary("slowest:", slowest);
 }
 
 }  // namespace

@@ -36,35 +36,6 @@ int WriteAll(int fd, const char* data, std::size_t count) {
     return 0;
 }
 
-void Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
-// Waits until `ready` holds for the count. The other side usually answers within microseconds,
-// while falling asleep and being woken costs far more, on a virtual machine above all: so spin a
-// little first.
-template <typename Ready>
-void Await(const std::atomic<unsigned>& count, Ready ready) {
-    constexpr int spins = 2000;
-    for (int spin = 0; spin < spins; ++spin) {
-        if (ready(count.load(std::memory_order_acquire))) {
-            return;
-        }
-        Relax();
-    }
-    for (;;) {
-        const unsigned seen = count.load(std::memory_order_acquire);
-        if (ready(seen)) {
-            return;
-        }
-        count.wait(seen, std::memory_order_acquire);
-    }
-}
-
 // The ring takes whole pages of its own. Measured, a ring starting on a page the heap shared
 // with other objects made the join a third slower; on pages of its own it was as fast at any
 // offset within its first page.
@@ -88,7 +59,7 @@ WriteBehind::WriteBehind(int fd)
 
 WriteBehind::~WriteBehind() {
     if (worker_.joinable()) {
-        Await(written_, [this](unsigned written) { return written == handed_; });
+        written_.awaitUntil([this](unsigned written) { return written == handed_; });
         HandOver(0);
         worker_.join();
     }
@@ -120,7 +91,7 @@ int WriteBehind::Write(const char* data, std::size_t count) {
         }
         HandOver(FileBlockSize);
         // The next block is free once the worker has written what it held before.
-        Await(written_, [this](unsigned written) { return handed_ - written < BlockCount; });
+        written_.awaitUntil([this](unsigned written) { return handed_ - written < BlockCount; });
     }
     return error_.load();
 }
@@ -136,7 +107,7 @@ int WriteBehind::Finish() {
             error_.store(error);
         }
     }
-    Await(written_, [this](unsigned written) { return written == handed_; });
+    written_.awaitUntil([this](unsigned written) { return written == handed_; });
     return error_.load();
 }
 
@@ -152,14 +123,13 @@ bool WriteBehind::StartWorker() {
 
 void WriteBehind::HandOver(std::size_t size) {
     sizes_[handed_ % BlockCount] = size;
-    handedOver_.store(++handed_, std::memory_order_release);
-    handedOver_.notify_one();
+    handedOver_.raise(++handed_);
 }
 
 void WriteBehind::Run() {
     for (unsigned done = 0;;) {
-        Await(handedOver_, [done](unsigned handed) { return handed != done; });
-        const unsigned handed = handedOver_.load(std::memory_order_acquire);
+        handedOver_.awaitUntil([done](unsigned handed) { return handed != done; });
+        const unsigned handed = handedOver_.load();
         // The blocks handed over that lie one after the other in the ring go in one write: a
         // large write costs the system far less per byte than several small ones.
         unsigned end = done;
@@ -182,8 +152,7 @@ void WriteBehind::Run() {
             }
         }
         done = end;
-        written_.store(done, std::memory_order_release);
-        written_.notify_one();
+        written_.raise(done);
     }
 }
 

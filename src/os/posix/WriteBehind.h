@@ -11,6 +11,8 @@
 #include <memory>
 #include <thread>
 
+#include "os/posix/WaitableCount.h"
+
 namespace os {
 
 class WriteBehind {
@@ -52,8 +54,8 @@ class WriteBehind {
     // size and then counting it in handedOver_; the worker gives it back by counting it in
     // written_. A size of 0 tells the worker to stop.
     std::size_t sizes_[BlockCount] = {};
-    std::atomic<unsigned> handedOver_ = 0;
-    std::atomic<unsigned> written_ = 0;
+    WaitableCount handedOver_;
+    WaitableCount written_;
     std::atomic<int> error_ = 0;  // the first failed write's errno
     std::thread worker_;          // started with the first full block
 };

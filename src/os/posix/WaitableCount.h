@@ -1,0 +1,56 @@
+#pragma once
+
+// A count that one thread raises and another waits on, as the write-behind ring's two sides do.
+// The waiter spins a little before it sleeps: the other side usually answers within microseconds,
+// while falling asleep and being woken costs far more, on a virtual machine above all. It then
+// sleeps in the kernel until woken, and never yields its CPU in between: on a machine whose every
+// CPU is busy, a thread that yields waits a whole time slice of someone else's for each block.
+// The raiser makes a system call only while the waiter sleeps.
+
+#include <atomic>
+
+namespace os {
+
+class WaitableCount {
+  public:
+    unsigned load() const { return value_.load(std::memory_order_acquire); }
+
+    /// Sets the count to `value` and wakes the thread waiting on it.
+    void raise(unsigned value);
+
+    /// Returns once `ready(count)` holds.
+    template <typename Ready>
+    void awaitUntil(Ready ready) const {
+        for (int spin = 0; spin < SpinsBeforeSleeping; ++spin) {
+            if (ready(load())) {
+                return;
+            }
+            Relax();
+        }
+        while (!ready(load())) {
+            SleepUnless(ready);
+        }
+    }
+
+  private:
+    static constexpr int SpinsBeforeSleeping = 2000;
+
+    static void Relax();
+    void Sleep(unsigned seen) const;
+
+    template <typename Ready>
+    void SleepUnless(Ready ready) const {
+        // Announced before the last look, so that a raise after it is sure to wake the sleeper.
+        sleeping_.store(true, std::memory_order_seq_cst);
+        const unsigned seen = value_.load(std::memory_order_seq_cst);
+        if (!ready(seen)) {
+            Sleep(seen);
+        }
+        sleeping_.store(false, std::memory_order_relaxed);
+    }
+
+    std::atomic<unsigned> value_ = 0;
+    mutable std::atomic<bool> sleeping_ = false;
+};
+
+}  // namespace os
