@@ -17,6 +17,7 @@
 #include <string>
 
 #include "os/LastError.h"
+#include "os/WindowsMacroCheck.h"
 
 namespace os {
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "os/FileApi.h"
+#include "os/WindowsMacroCheck.h"
 
 namespace os {
 

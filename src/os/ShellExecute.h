@@ -2,6 +2,8 @@
 
 // Opening a document with the application the desktop associates with its type.
 
+#include "os/WindowsMacroCheck.h"
+
 namespace os {
 
 inline constexpr int SW_SHOW = 5;

@@ -4,7 +4,8 @@
 // names of the program's constants (GENERIC_READ, CREATE_NEW, SW_SHOW and the others) into its
 // own macros, so the program's headers come before it: this header takes their values first,
 // includes the system's headers, and checks that the program passes the system's own values
-// through. Include it after the os headers a file needs.
+// through. Include it after the os headers a file needs; an os header that comes after it stops
+// the build (os/WindowsMacroCheck.h).
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "OsLayer.h"
-#include "TestFolder.h"
 #include "support/FileRequests.h"
+#include "TestFolder.h"
 
 using testing_support::createForWriting;
 using testing_support::openForReading;

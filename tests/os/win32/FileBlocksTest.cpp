@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "OsLayer.h"
+#include "support/FileRequests.h"
+#include "support/PatternedBytes.h"
 #include "TestFolder.h"
 #include "os/win32/FileCalls.h"
 #include "os/win32/HeldBackWrites.h"
-#include "support/FileRequests.h"
-#include "support/PatternedBytes.h"
 
 using testing_support::createForWriting;
 using testing_support::openForReading;

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "OsLayer.h"
-#include "TestFolder.h"
 #include "support/DeepFolders.h"
+#include "TestFolder.h"
 
 using win32_testing::noHandle;
 using win32_testing::TestFolder;

@@ -3,7 +3,8 @@
 // The system interfaces under test. <windows.h> turns several of their names into its own
 // macros of the same values, so it comes after them, through the layer's own header, which the
 // layer's internal headers under test include too; the one value the tests name through the
-// layer is taken here.
+// layer is taken here. Include it before any header that brings in <windows.h> (TestFolder.h
+// does): the os headers stop the build otherwise.
 
 #include "os/CurrentDirectory.h"
 #include "os/DirectorySearch.h"

@@ -4,7 +4,7 @@
 // TemporaryFolder gives: names as the system stores them (UTF-16), attributes and the long-path
 // prefix, written with the system's own wide functions so that the tests state names and results
 // independently of the code they check. Includes <windows.h>: include it after the os headers,
-// whose names its macros would replace.
+// whose names its macros would replace (they stop the build when they come after it).
 
 #include <windows.h>
 
