@@ -1,5 +1,5 @@
 // Stops the build where <windows.h> came before an os header that includes this one. Those
-// headers name their constants after the desktop file API (GENERIC_READ, CREATE_NEW, SW_SHOW,
+// headers name their constants as the Windows API names them (GENERIC_READ, CREATE_NEW, SW_SHOW,
 // ...), which <windows.h> defines as macros of the same names: after it, the macros would rewrite
 // their declarations into something else, or into errors far from the cause. The list holds every
 // such name that an including header declares or uses.
