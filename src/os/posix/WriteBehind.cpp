@@ -13,6 +13,22 @@
 #include "os/FileApi.h"
 #include "os/posix/Syscalls.h"
 
+// The ring's rules. Block n of the ring is block n % BlockCount, counted from the file's start.
+// - Blocks [written_, handedOver_) are the worker's: the caller touches neither their bytes nor
+//   their sizes. Block handed_ is the caller's, being filled; there are never more than
+//   BlockCount blocks handed over and not yet written, so it is free.
+// - handed_ is the caller's own copy of handedOver_. The caller sets a block's size before it
+//   raises handedOver_ past it, and the worker reads the size after it has seen the raise: the
+//   count's release and acquire carry the size and the bytes across.
+// - A full block has FileBlockSize bytes; a shorter one is the file's last. A size of 0 tells
+//   the worker to stop once everything before it is written.
+// - The worker writes every block ready and next to the one before in one write, up to the
+//   ring's end, and then raises written_ past them.
+// - error_ holds the first failed write's errno, set once; from then on, blocks handed over are
+//   given back unwritten and the caller takes nothing more.
+// - Until the first block is full there is no worker; where no thread is to be had, the caller
+//   writes each block itself and the counts stay at 0.
+
 namespace os {
 
 namespace {

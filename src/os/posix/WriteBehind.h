@@ -50,9 +50,7 @@ class WriteBehind {
     std::size_t filled_ = 0;                         // bytes in the block being filled
     unsigned handed_ = 0;                            // the caller's count of blocks handed over
 
-    // Block n of the ring is block n % BlockCount. The caller hands a block over by setting its
-    // size and then counting it in handedOver_; the worker gives it back by counting it in
-    // written_. A size of 0 tells the worker to stop.
+    // How the two sides share these: see the ring's rules in WriteBehind.cpp.
     std::size_t sizes_[BlockCount] = {};
     WaitableCount handedOver_;
     WaitableCount written_;
