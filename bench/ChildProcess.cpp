@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,12 +54,17 @@ pid_t startProgram(const std::vector<std::string>& words, const std::string& out
 }
 
 std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& words,
-                                               const std::string& output) {
+                                               const std::string& output, double* cpuSeconds) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = startProgram(words, output);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
     const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (cpuSeconds != nullptr) {
+        const auto secondsOf = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+        *cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         quitBenchmark(words[0] + " failed");
     }

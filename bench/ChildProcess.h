@@ -18,6 +18,8 @@ pid_t startProgram(const std::vector<std::string>& words, const std::string& out
                    const std::string& display = {});
 
 /// Runs `words` to its end, as startProgram starts it, and returns the time it took; exits the
-/// benchmark with a message when it fails.
+/// benchmark with a message when it fails. `cpuSeconds`, where given, receives the CPU time the
+/// program took, in itself and in the kernel.
 std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& words,
-                                               const std::string& output = {});
+                                               const std::string& output = {},
+                                               double* cpuSeconds = nullptr);

@@ -11,11 +11,14 @@
 // reads, writing nothing. Last, how much a join grows the program's memory, each in a process of
 // its own, for no input, 2 GiB and 8 GiB.
 //
-//   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--folder DIR] [--cold]
+//   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--pause SECONDS]
+//                       [--folder DIR] [--cold]
 //
 // --busy-rounds runs as many rounds again with every CPU the benchmark may use kept busy by a
-// shell loop, as a user's machine is while it builds or renders. --memory REPEAT is the
-// benchmark's own call of itself for one memory measurement.
+// shell loop, as a user's machine is while it builds or renders. --pause waits before each timed
+// copy, long enough for a machine that takes freed memory back to have taken back what the last
+// copy's removed output held: each copy then finds the memory as the others do. --memory REPEAT
+// is the benchmark's own call of itself for one memory measurement.
 //
 // This kind of machine takes idle page cache and freed memory back behind a program's back,
 // which slows whichever copy runs after another. So each timed copy reads its inputs again
@@ -36,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BusyMachine.h"
@@ -76,10 +80,10 @@ void dropCaches() {
     }
 }
 
-double timeCat(const std::vector<std::string>& files) {
+double timeCat(const std::vector<std::string>& files, double* cpuSeconds = nullptr) {
     std::vector<std::string> words{"cat"};
     words.insert(words.end(), files.begin(), files.end());
-    const double elapsed = seconds(runProgram(words, "cat-out.mpg"));
+    const double elapsed = seconds(runProgram(words, "cat-out.mpg", cpuSeconds));
     std::filesystem::remove("cat-out.mpg");
     return elapsed;
 }
@@ -180,40 +184,44 @@ void measureSmallJoin(int rounds) {
 
 // What the program's threads did during one copy, from the system's counts for the process.
 struct Activity {
-    long waits = 0;         // voluntary context switches: a thread went to sleep
-    long preempted = 0;     // involuntary ones: a thread was put aside for another
-    long faults = 0;        // minor page faults
-    double cpuSeconds = 0;  // user and system time of all threads
+    long waits = 0;            // voluntary context switches: a thread went to sleep
+    long preempted = 0;        // involuntary ones: a thread was put aside for another
+    long faults = 0;           // minor page faults
+    double userSeconds = 0;    // CPU time of all threads in the program itself
+    double systemSeconds = 0;  // and in the kernel on its behalf
 
     static Activity now() {
         rusage usage{};
         ::getrusage(RUSAGE_SELF, &usage);
         const auto secondsOf = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-        return {usage.ru_nvcsw, usage.ru_nivcsw, usage.ru_minflt,
-                secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)};
+        return {usage.ru_nvcsw, usage.ru_nivcsw, usage.ru_minflt, secondsOf(usage.ru_utime),
+                secondsOf(usage.ru_stime)};
     }
     Activity operator-(const Activity& before) const {
         return {waits - before.waits, preempted - before.preempted, faults - before.faults,
-                cpuSeconds - before.cpuSeconds};
+                userSeconds - before.userSeconds, systemSeconds - before.systemSeconds};
     }
 };
 
 // Rounds of the large join against `cat` and the floor, each copy going first, second and third
 // in turn. Prints each round, with what the join's process did, and the fastest, median and
 // slowest of each copy.
-void measureBigJoin(int rounds, bool cold, const char* machine) {
-    std::printf("4 x %ju MiB, %s, %s; load average %s\n", joinInputSize >> 20,
-                cold ? "cold caches" : "page-cached", machine, loadAverage().c_str());
+void measureBigJoin(int rounds, bool cold, int pauseSeconds, const char* machine) {
+    std::printf("4 x %ju MiB, %s, %d s before each copy, %s; load average %s\n",
+                joinInputSize >> 20, cold ? "cold caches" : "page-cached", pauseSeconds, machine,
+                loadAverage().c_str());
     enum Copy { Join, Cat, Floor };
     std::vector<double> times[3];
     std::printf(
-        "round  first  join s   cat s  floor s  join/cat  floor/cat   join: cpu s  waits  "
-        "preempted  faults\n");
+        "round  first  join s   cat s  floor s  join/cat  floor/cat   join: user s  system s  "
+        "waits  preempted  faults   cat: cpu s\n");
     for (int round = 0; round < rounds; ++round) {
         double time[3] = {};
         Activity join;
+        double catCpu = 0;
         for (int turn = 0; turn < 3; ++turn) {
             const Copy copy = static_cast<Copy>((round + turn) % 3);
+            std::this_thread::sleep_for(std::chrono::seconds(pauseSeconds));
             if (cold) {
                 dropCaches();
             } else {
@@ -224,17 +232,19 @@ void measureBigJoin(int rounds, bool cold, const char* machine) {
                 time[copy] = timeJoinThroughWindow(joinInputs, joinInputSize);
                 join = Activity::now() - before;
             } else {
-                time[copy] = copy == Cat ? timeCat(joinInputs)
+                time[copy] = copy == Cat ? timeCat(joinInputs, &catCpu)
                              : cold      ? timeReadFloor()
                                          : timeWriteFloor();
             }
             times[copy].push_back(time[copy]);
         }
         const char* first[] = {"join", "cat", "floor"};
-        std::printf("%5d  %-5s  %6.3f  %6.3f  %6.3f  %8.2f  %9.2f  %11.3f  %5ld  %9ld  %6ld\n",
-                    round + 1, first[round % 3], time[Join], time[Cat], time[Floor],
-                    time[Join] / time[Cat], time[Floor] / time[Cat], join.cpuSeconds, join.waits,
-                    join.preempted, join.faults);
+        std::printf(
+            "%5d  %-5s  %6.3f  %6.3f  %6.3f  %8.2f  %9.2f  %12.3f  %8.3f  %5ld  %9ld  %6ld  "
+            "%11.3f\n",
+            round + 1, first[round % 3], time[Join], time[Cat], time[Floor], time[Join] / time[Cat],
+            time[Floor] / time[Cat], join.userSeconds, join.systemSeconds, join.waits,
+            join.preempted, join.faults, catCpu);
     }
     const auto summary = [&](const char* what, auto figure) {
         double value[3];
@@ -259,6 +269,7 @@ void measureBigJoin(int rounds, bool cold, const char* machine) {
 int main(int argc, char** argv) {
     int rounds = 6;
     int busyRounds = 0;
+    int pauseSeconds = 0;
     int smallRounds = 12;
     int memoryRepeat = -1;
     bool cold = false;
@@ -269,6 +280,8 @@ int main(int argc, char** argv) {
             cold = true;
         } else if (i + 1 < argc && option == "--rounds") {
             rounds = std::max(0, std::atoi(argv[++i]));
+        } else if (i + 1 < argc && option == "--pause") {
+            pauseSeconds = std::max(0, std::atoi(argv[++i]));
         } else if (i + 1 < argc && option == "--busy-rounds") {
             busyRounds = std::max(0, std::atoi(argv[++i]));
         } else if (i + 1 < argc && option == "--small-rounds") {
@@ -280,7 +293,7 @@ int main(int argc, char** argv) {
         } else {
             quitBenchmark(
                 "usage: quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] "
-                "[--folder DIR] [--cold] [--memory REPEAT]");
+                "[--pause SECONDS] [--folder DIR] [--cold] [--memory REPEAT]");
         }
     }
     const std::string display = useXDisplay();
@@ -314,11 +327,11 @@ int main(int argc, char** argv) {
         timeWriteFloor();
     }
     if (rounds > 0) {
-        measureBigJoin(rounds, cold, "the machine otherwise idle");
+        measureBigJoin(rounds, cold, pauseSeconds, "the machine otherwise idle");
     }
     if (busyRounds > 0) {
         const BusyMachine busy;
-        measureBigJoin(busyRounds, cold,
+        measureBigJoin(busyRounds, cold, pauseSeconds,
                        (std::to_string(busy.threads()) + " busy threads beside").c_str());
     }
 
