@@ -31,6 +31,13 @@ mode_t permissionsOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+// Creates `file` for `target` and writes `data` into it: what is left is the commit.
+void writeAndClose(ReplacementFile& file, const std::string& target, const std::string& data) {
+    ASSERT_TRUE(file.Create(target));
+    ASSERT_TRUE(writeTo(file, data));
+    ASSERT_TRUE(file.Close());
+}
+
 // As FUSE's FAT on Debian 13 renames: to a free name only, and without flags.
 int renameNeverOverAFile(int fromFolder, const char* from, int toFolder, const char* to,
                          unsigned flags) {
@@ -52,9 +59,7 @@ TEST_P(Replacement, ARefusedRenameLeavesTheTargetAndNothingElse) {
     folder.writeFile("out.mpg", "earlier");
     {
         ReplacementFile file(replacementPrefix);
-        ASSERT_TRUE(file.Create(path("out.mpg")));
-        ASSERT_TRUE(writeTo(file, "new"));
-        ASSERT_TRUE(file.Close());
+        ASSERT_NO_FATAL_FAILURE(writeAndClose(file, path("out.mpg"), "new"));
         ScopedSyscalls restore;
         SyscallsInForce().renameat2 = [](int, const char*, int, const char*, unsigned) {
             errno = EPERM;
@@ -71,9 +76,7 @@ TEST_P(Replacement, ReplacesAFileWhereTheFileSystemRenamesOnlyToFreeNames) {
     folder.writeFile("out.mpg", "earlier");
     {
         ReplacementFile file(replacementPrefix);
-        ASSERT_TRUE(file.Create(path("out.mpg")));
-        ASSERT_TRUE(writeTo(file, "new"));
-        ASSERT_TRUE(file.Close());
+        ASSERT_NO_FATAL_FAILURE(writeAndClose(file, path("out.mpg"), "new"));
         ScopedSyscalls restore;
         SyscallsInForce().renameat2 = renameNeverOverAFile;
         EXPECT_TRUE(file.Commit());
@@ -86,9 +89,7 @@ TEST_P(Replacement, WhereTheNewFileCannotMoveInAfterTheEarlierMovedAsideTheEarli
     folder.writeFile("out.mpg", "earlier");
     {
         ReplacementFile file(replacementPrefix);
-        ASSERT_TRUE(file.Create(path("out.mpg")));
-        ASSERT_TRUE(writeTo(file, "new"));
-        ASSERT_TRUE(file.Close());
+        ASSERT_NO_FATAL_FAILURE(writeAndClose(file, path("out.mpg"), "new"));
         ScopedSyscalls restore;
         // Refused over the earlier file, then refused again once that was moved aside.
         static int movesIn;
