@@ -10,7 +10,7 @@ static_assert(sizeof(std::atomic<unsigned>) == sizeof(unsigned) &&
                   std::atomic<unsigned>::is_always_lock_free,
               "the kernel waits on the count's own word");
 
-void WaitableCount::raise(unsigned value) {
+void WaitableCount::Raise(unsigned value) {
     value_.store(value, std::memory_order_seq_cst);
     if (sleeping_.load(std::memory_order_seq_cst)) {
         ::syscall(SYS_futex, &value_, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);

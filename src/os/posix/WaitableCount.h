@@ -13,21 +13,21 @@ namespace os {
 
 class WaitableCount {
   public:
-    unsigned load() const { return value_.load(std::memory_order_acquire); }
+    unsigned Load() const { return value_.load(std::memory_order_acquire); }
 
     /// Sets the count to `value` and wakes the thread waiting on it.
-    void raise(unsigned value);
+    void Raise(unsigned value);
 
     /// Returns once `ready(count)` holds.
     template <typename Ready>
-    void awaitUntil(Ready ready) const {
+    void AwaitUntil(Ready ready) const {
         for (int spin = 0; spin < SpinsBeforeSleeping; ++spin) {
-            if (ready(load())) {
+            if (ready(Load())) {
                 return;
             }
             Relax();
         }
-        while (!ready(load())) {
+        while (!ready(Load())) {
             SleepUnless(ready);
         }
     }

@@ -75,7 +75,7 @@ WriteBehind::WriteBehind(int fd)
 
 WriteBehind::~WriteBehind() {
     if (worker_.joinable()) {
-        written_.awaitUntil([this](unsigned written) { return written == handed_; });
+        written_.AwaitUntil([this](unsigned written) { return written == handed_; });
         HandOver(0);
         worker_.join();
     }
@@ -107,7 +107,7 @@ int WriteBehind::Write(const char* data, std::size_t count) {
         }
         HandOver(FileBlockSize);
         // The next block is free once the worker has written what it held before.
-        written_.awaitUntil([this](unsigned written) { return handed_ - written < BlockCount; });
+        written_.AwaitUntil([this](unsigned written) { return handed_ - written < BlockCount; });
     }
     return error_.load();
 }
@@ -123,7 +123,7 @@ int WriteBehind::Finish() {
             error_.store(error);
         }
     }
-    written_.awaitUntil([this](unsigned written) { return written == handed_; });
+    written_.AwaitUntil([this](unsigned written) { return written == handed_; });
     return error_.load();
 }
 
@@ -139,13 +139,13 @@ bool WriteBehind::StartWorker() {
 
 void WriteBehind::HandOver(std::size_t size) {
     sizes_[handed_ % BlockCount] = size;
-    handedOver_.raise(++handed_);
+    handedOver_.Raise(++handed_);
 }
 
 void WriteBehind::Run() {
     for (unsigned done = 0;;) {
-        handedOver_.awaitUntil([done](unsigned handed) { return handed != done; });
-        const unsigned handed = handedOver_.load();
+        handedOver_.AwaitUntil([done](unsigned handed) { return handed != done; });
+        const unsigned handed = handedOver_.Load();
         // The blocks handed over that lie one after the other in the ring go in one write: a
         // large write costs the system far less per byte than several small ones.
         unsigned end = done;
@@ -168,7 +168,7 @@ void WriteBehind::Run() {
             }
         }
         done = end;
-        written_.raise(done);
+        written_.Raise(done);
     }
 }
 

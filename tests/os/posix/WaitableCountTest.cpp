@@ -15,21 +15,21 @@ TEST(WaitableCount, TwoThreadsTakingTurnsNeverMissAWakeUp) {
     WaitableCount mine, theirs;
     std::thread other([&] {
         for (unsigned turn = 1; turn <= turns; ++turn) {
-            mine.awaitUntil([turn](unsigned count) { return count >= turn; });
+            mine.AwaitUntil([turn](unsigned count) { return count >= turn; });
             if (turn % 500 == 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            theirs.raise(turn);
+            theirs.Raise(turn);
         }
     });
     for (unsigned turn = 1; turn <= turns; ++turn) {
         if (turn % 700 == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        mine.raise(turn);
-        theirs.awaitUntil([turn](unsigned count) { return count >= turn; });
-        ASSERT_EQ(theirs.load(), turn);
+        mine.Raise(turn);
+        theirs.AwaitUntil([turn](unsigned count) { return count >= turn; });
+        ASSERT_EQ(theirs.Load(), turn);
     }
     other.join();
-    EXPECT_EQ(mine.load(), turns);
+    EXPECT_EQ(mine.Load(), turns);
 }
