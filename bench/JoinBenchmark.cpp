@@ -245,6 +245,7 @@ void measureBigJoin(int rounds, bool cold, int pauseSeconds, const char* machine
             round + 1, first[round % 3], time[Join], time[Cat], time[Floor], time[Join] / time[Cat],
             time[Floor] / time[Cat], join.userSeconds, join.systemSeconds, join.waits,
             join.preempted, join.faults, catCpu);
+        std::fflush(stdout);  // each round as it ends, also into a pipe
     }
     const auto summary = [&](const char* what, auto figure) {
         double value[3];
