@@ -12,6 +12,10 @@ if(QUILLECT_SANITIZE AND QUILLECT_SANITIZE_THREAD)
 endif()
 
 add_library(quillect_build_options INTERFACE)
+# The product's identity, in one generated header (ProgramIdentity.h) that every target sees.
+configure_file(${PROJECT_SOURCE_DIR}/src/ProgramIdentity.h.in
+    ${PROJECT_BINARY_DIR}/generated/ProgramIdentity.h @ONLY)
+target_include_directories(quillect_build_options INTERFACE ${PROJECT_BINARY_DIR}/generated)
 # A precompiled header that a target cannot use is a warning, not a silently slower build.
 target_compile_options(quillect_build_options INTERFACE -Wall -Wextra -Winvalid-pch
     $<$<BOOL:${QUILLECT_WERROR}>:-Werror>)

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "ProgramIdentity.h"
 #include "app/Mpeg.h"
 #include "app/ShellOpen.h"
 #include "os/FileApi.h"

@@ -1,8 +1,9 @@
+#include "ProgramIdentity.h"
 #include "app/Mpeg.h"
 #include "toolkit/TApplication.h"
 
 int main() {
-    toolkit::TApplication application({QUILLECT_PROGRAM_NAME, QUILLECT_DESKTOP_ID});
+    toolkit::TApplication application({QUILLECT_PROGRAM_NAME, QUILLECT_APP_ID});
     toolkit::Application->Initialize();
     toolkit::Application->CreateForm(Form1);
     return toolkit::Application->Run();

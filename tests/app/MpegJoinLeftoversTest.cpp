@@ -5,6 +5,7 @@
 // else alone.
 #include <filesystem>
 
+#include "ProgramIdentity.h"
 #include "support/JoinInAnotherProcess.h"
 #include "support/PatternedBytes.h"
 #include "support/SystemReasons.h"

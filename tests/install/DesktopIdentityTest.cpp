@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "ProgramIdentity.h"
 #include "toolkit/TApplication.h"
 
 // The desktop matches a running program to its installed entry by the names the program gives

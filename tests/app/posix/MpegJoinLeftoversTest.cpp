@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "ProgramIdentity.h"
 #include "support/app/JoinWithoutUnnamedFiles.h"
 
 TEST_P(JoinWithoutUnnamedFiles, LeavesEverythingElseAloneWhateverItsName) {

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "ProgramIdentity.h"
 #include "toolkit/TApplication.h"
 
 // Every program that tests widgets runs with the application object alive, as the program
