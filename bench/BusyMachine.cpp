@@ -13,11 +13,11 @@ BusyMachine::BusyMachine() {
     // The CPUs this benchmark may run on (taskset narrows them), which the loops inherit.
     cpu_set_t cpus;
     const int count = ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    // A loop ends with the benchmark, however that ends.
+    const std::string loop =
+        "while kill -0 " + std::to_string(::getpid()) + " 2>/dev/null; do :; done";
     for (int cpu = 0; cpu < count; ++cpu) {
-        // A loop ends with the benchmark, however that ends.
-        const std::string benchmark = std::to_string(::getpid());
-        loops_.push_back(startProgram(
-            {"sh", "-c", "while kill -0 " + benchmark + " 2>/dev/null; do :; done"}, "/dev/null"));
+        loops_.push_back(startProgram({"sh", "-c", loop}, "/dev/null"));
     }
 }
 
