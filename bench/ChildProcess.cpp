@@ -53,6 +53,10 @@ pid_t startProgram(const std::vector<std::string>& words, const std::string& out
     return child;
 }
 
+double secondsOf(const timeval& time) {
+    return time.tv_sec + time.tv_usec / 1e6;
+}
+
 std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& words,
                                                const std::string& output, double* cpuSeconds) {
     const auto start = std::chrono::steady_clock::now();
@@ -62,7 +66,6 @@ std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& w
     ::wait4(child, &status, 0, &usage);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     if (cpuSeconds != nullptr) {
-        const auto secondsOf = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
         *cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/time.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -16,6 +17,9 @@
 /// a message when it cannot start.
 pid_t startProgram(const std::vector<std::string>& words, const std::string& output = {},
                    const std::string& display = {});
+
+/// CPU time as the system counts it for a process (getrusage, wait4), in seconds.
+double secondsOf(const timeval& time);
 
 /// Runs `words` to its end, as startProgram starts it, and returns the time it took; exits the
 /// benchmark with a message when it fails. `cpuSeconds`, where given, receives the CPU time the

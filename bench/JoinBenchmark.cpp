@@ -193,7 +193,6 @@ struct Activity {
     static Activity now() {
         rusage usage{};
         ::getrusage(RUSAGE_SELF, &usage);
-        const auto secondsOf = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
         return {usage.ru_nvcsw, usage.ru_nivcsw, usage.ru_minflt, secondsOf(usage.ru_utime),
                 secondsOf(usage.ru_stime)};
     }
