@@ -15,6 +15,28 @@ part_done() {
     part_started=${SECONDS}
 }
 
+jobs=$(nproc)
+# What failed, said once more at the end: a long run's log is read from its tail.
+failures=()
+failed() {
+    echo "test.sh: $1" >&2
+    failures+=("$1")
+}
+# shellcheck disable=SC2317 # called by the EXIT trap alone
+say_outcome() {
+    local status=$? where
+    where="$(. /etc/os-release && echo "${PRETTY_NAME}") with ${jobs} CPUs"
+    if ((status == 0)); then
+        echo "test.sh: passed in ${SECONDS} s on ${where}"
+        return
+    fi
+    # A step that stops the script (a build that fails, say) has said why just above.
+    ((${#failures[@]} > 0)) || failures+=("stopped early with status ${status}: see above")
+    echo "test.sh: FAILED in ${SECONDS} s on ${where}:" >&2
+    printf 'test.sh:   %s\n' "${failures[@]}" >&2
+}
+trap say_outcome EXIT
+
 scripts/install-dependencies.sh </dev/null
 part_done "installing what was missing"
 
@@ -23,22 +45,27 @@ part_done "installing what was missing"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=${PWD}/tests/lsan.supp:print_suppressions=0"
 
-jobs=$(nproc)
-status=0
-
 # The code style is part of the checks: every C++ file as the project's .clang-format has it.
 if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format-19 --dry-run -Werror; then
-    echo "test.sh: files differ from the project's format (clang-format-19 -i FILE mends them)" >&2
-    status=1
+    failed "files differ from the project's format (clang-format-19 -i FILE mends them)"
 fi
 part_done "the format check"
 
 # The shell scripts are checked too, each together with the files it sources (-x).
 if ! git ls-files -z -- '*.sh' .ci/run | xargs -0 shellcheck -x; then
-    echo "test.sh: shellcheck finds faults in the shell scripts (shellcheck -x FILE lists them)" >&2
-    status=1
+    failed "shellcheck finds faults in the shell scripts (shellcheck -x FILE lists them)"
 fi
 part_done "the shell-script check"
+
+# The names of the tests that failed in the tree's last run, as ctest keeps them ("N:name").
+failed_tests() {
+    local log=$1/Testing/Temporary/LastTestsFailed.log
+    if [[ -f ${log} ]]; then
+        cut -d: -f2- "${log}" | paste -sd' '
+    else
+        echo "(no test ran)"
+    fi
+}
 
 # Builds one tree and runs its suite; a failing suite does not stop the other from running.
 build_and_test() {
@@ -48,9 +75,9 @@ build_and_test() {
     cmake --build "${dir}" -j"${jobs}"
     part_done "building ${dir}"
     # An empty suite is a failure, not a pass.
+    rm -f "${dir}/Testing/Temporary/LastTestsFailed.log"
     if ! ctest --test-dir "${dir}" --output-on-failure --no-tests=error -j2 </dev/null; then
-        echo "test.sh: tests failed in ${dir}" >&2
-        status=1
+        failed "tests failed in ${dir}: $(failed_tests "${dir}")"
     fi
     part_done "the tests in ${dir}"
 }
@@ -71,21 +98,18 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQUILLECT_SANITIZE_THREAD=ON 
 cmake --build build-tsan -j"${jobs}" --target test_os
 part_done "building build-tsan"
 if ! LC_ALL=C TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_os </dev/null; then
-    echo "test.sh: the os tests failed under ThreadSanitizer in build-tsan" >&2
-    status=1
+    failed "the os tests failed under ThreadSanitizer in build-tsan"
 fi
 part_done "the tests in build-tsan"
 
 # The Windows build and its tests under Wine, whenever Qt for Windows is at hand.
 if missing=$(scripts/build-windows.sh --qt-at-hand); then
     if ! scripts/build-windows.sh -DQUILLECT_WERROR=ON </dev/null; then
-        echo "test.sh: the Windows build failed" >&2
-        status=1
+        failed "the Windows build failed"
     else
         part_done "building build-windows"
         if ! scripts/test-windows.sh; then
-            echo "test.sh: the Windows tests failed" >&2
-            status=1
+            failed "the Windows tests failed"
         fi
         part_done "the Windows tests"
     fi
@@ -94,6 +118,6 @@ else
         "(about 40 minutes, once)"
 fi
 
-echo "test.sh: $( ((status == 0)) && echo passed || echo FAILED ) in ${SECONDS} s on" \
-    "$(. /etc/os-release && echo "${PRETTY_NAME}") with ${jobs} CPUs"
-exit "${status}"
+if ((${#failures[@]} > 0)); then
+    exit 1
+fi
