@@ -4,6 +4,7 @@
 #include "app/Mpeg.h"
 #include "app/ShellOpen.h"
 #include "os/FileApi.h"
+#include "os/FileHandle.h"
 #include "os/FileIdentity.h"
 #include "os/ReplacementFile.h"
 #include "os/ShellExecute.h"
@@ -24,21 +25,11 @@ std::string Quoted(const std::string& name) {
 }
 
 // An input is closed on every path out of its copy loop.
-class InputFile {
-  public:
-    explicit InputFile(const std::string& name)
-        : handle_(os::CreateFileA(name, os::GENERIC_READ, os::FILE_SHARE_READ, nullptr,
-                                  os::OPEN_EXISTING, os::FILE_ATTRIBUTE_NORMAL,
-                                  os::INVALID_HANDLE_VALUE)) {}
-    ~InputFile() { os::CloseHandle(handle_); }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    os::HANDLE Handle() const { return handle_; }
-
-  private:
-    os::HANDLE handle_;
-};
+os::FileHandle OpenInput(const std::string& name) {
+    return os::FileHandle(os::CreateFileA(name, os::GENERIC_READ, os::FILE_SHARE_READ, nullptr,
+                                          os::OPEN_EXISTING, os::FILE_ATTRIBUTE_NORMAL,
+                                          os::INVALID_HANDLE_VALUE));
+}
 
 // A join that fails leaves the bar empty; one that completes resets it after the prompt.
 class EmptyBarOnFailure {
@@ -98,13 +89,13 @@ void TForm1::Button2Click(TObject*) {
         const auto buffer = std::make_unique<char[]>(CopyBufferSize);
         for (int index = 0; index < count; ++index) {
             const std::string entry = ListBox1->Items()->Strings(index);
-            const InputFile input(entry);
-            if (input.Handle() == os::INVALID_HANDLE_VALUE) {
+            const os::FileHandle input = OpenInput(entry);
+            if (!input.Valid()) {
                 FailJoin("Cannot open", entry);
             }
             // Only end of file ends an entry: a short read is just a smaller piece.
             for (;;) {
-                const int bytesRead = os::ReadFile(input.Handle(), buffer.get(), CopyBufferSize);
+                const int bytesRead = os::ReadFile(input.Get(), buffer.get(), CopyBufferSize);
                 if (bytesRead < 0) {
                     FailJoin("Cannot read", entry);
                 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "os/FileApi.h"
+#include "os/FileHandle.h"
 #include "os/WindowsMacroCheck.h"
 
 namespace os {
@@ -32,7 +33,7 @@ class ReplacementFile {
     bool Create(const std::string& targetPath);
 
     /// The temporary file's handle while it is open.
-    HANDLE Handle() const { return handle_; }
+    HANDLE Handle() const { return handle_.Get(); }
 
     /// Closes the temporary file; false when data written behind could not be written.
     bool Close();
@@ -43,10 +44,10 @@ class ReplacementFile {
   private:
     std::string temporaryPrefix_;
     std::string targetPath_;
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    FileHandle handle_;
     // The temporary file, held from Create until Commit has given it the target's name, so that
     // no one takes it for an abandoned one meanwhile.
-    HANDLE held_ = INVALID_HANDLE_VALUE;
+    FileHandle held_;
     std::string temporaryPath_;  // empty for an unnamed file
     bool committed_ = false;
 };

@@ -1,4 +1,5 @@
 #include "os/FileApi.h"
+#include "os/FileHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -60,20 +61,6 @@ constexpr Open existingOutput{true, OPEN_EXISTING};
 HANDLE opened(const std::string& name, const Open& open) {
     return open.writing ? createForWriting(name, open.creation) : openForReading(name);
 }
-
-// Handles closed at the end of the scope, whatever a case asserts on the way.
-struct OpenHandles {
-    std::vector<HANDLE> handles;
-
-    OpenHandles() = default;
-    OpenHandles(const OpenHandles&) = delete;
-    OpenHandles& operator=(const OpenHandles&) = delete;
-    ~OpenHandles() {
-        for (const HANDLE handle : handles) {
-            CloseHandle(handle);
-        }
-    }
-};
 
 }  // namespace
 
@@ -229,21 +216,21 @@ TEST(FileApi, TheSecondOpenOfAFileIsDecidedByTheFirstOnesSharing) {
         folder.writeFile("clip.mpg", "content");
         const std::string content = c.held[0].creation == CREATE_ALWAYS ? "" : "content";
         {
-            OpenHandles held;
+            // Closed at the end of the scope, whatever the case asserts on the way.
+            std::vector<FileHandle> held;
             for (const Open& open : c.held) {
-                held.handles.push_back(opened("clip.mpg", open));
-                ASSERT_NE(held.handles.back(), INVALID_HANDLE_VALUE);
+                held.emplace_back(opened("clip.mpg", open));
+                ASSERT_TRUE(held.back().Valid());
             }
-            held.handles.push_back(opened("clip.mpg", c.second));
-            EXPECT_EQ(held.handles.back() != INVALID_HANDLE_VALUE, c.secondSucceeds);
+            held.emplace_back(opened("clip.mpg", c.second));
+            EXPECT_EQ(held.back().Valid(), c.secondSucceeds);
             if (!c.secondSucceeds) {
                 EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InUse));
             }
         }
         EXPECT_EQ(folder.readFile("clip.mpg"), content) << "changed by the second open";
-        const HANDLE afterwards = opened("clip.mpg", c.second);
-        EXPECT_NE(afterwards, INVALID_HANDLE_VALUE) << "still refused once the others are closed";
-        CloseHandle(afterwards);
+        const FileHandle afterwards(opened("clip.mpg", c.second));
+        EXPECT_TRUE(afterwards.Valid()) << "still refused once the others are closed";
     }
 }
 

@@ -178,9 +178,6 @@ ReplacementFile::~ReplacementFile() {
     if (!temporaryPath_.empty() && !committed_) {
         ::unlink(temporaryPath_.c_str());
     }
-    if (held_ != INVALID_HANDLE_VALUE) {
-        CloseHandle(held_);
-    }
 }
 
 bool ReplacementFile::Create(const std::string& targetPath) {
@@ -202,52 +199,51 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     const int fd =
         SyscallsInForce().openat(AT_FDCWD, folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd >= 0) {
-        handle_ = HandleForDescriptor(fd, GENERIC_READ | GENERIC_WRITE, 0);
+        handle_ = FileHandle(HandleForDescriptor(fd, GENERIC_READ | GENERIC_WRITE, 0));
     } else if (!UnnamedFilesUnsupported(errno)) {
         return Fail(errno);
     } else {
         TryFreshNames(
             TemporaryNamePrefix(folder, temporaryPrefix_), [this](const std::string& candidate) {
-                handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, INVALID_HANDLE_VALUE);
-                if (handle_ == INVALID_HANDLE_VALUE) {
+                handle_ = FileHandle(CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0,
+                                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN,
+                                                 INVALID_HANDLE_VALUE));
+                if (!handle_.Valid()) {
                     // EBUSY: another writer's clean-up holds what was just made, to remove it.
                     const int error = GetLastError();
                     return error == EEXIST || error == EBUSY ? NameTry::Taken : NameTry::Failed;
                 }
-                if (!StillNamed(candidate, handle_)) {
-                    CloseHandle(handle_);
-                    handle_ = INVALID_HANDLE_VALUE;
+                if (!StillNamed(candidate, handle_.Get())) {
+                    handle_.Close();
                     return NameTry::Taken;
                 }
                 temporaryPath_ = candidate;
                 return NameTry::Made;
             });
     }
-    if (handle_ == INVALID_HANDLE_VALUE) {
+    if (!handle_.Valid()) {
         return false;
     }
-    held_ = HoldOpen(handle_);
-    if (held_ == INVALID_HANDLE_VALUE) {
+    held_ = FileHandle(HoldOpen(handle_.Get()));
+    if (!held_.Valid()) {
         return false;
     }
-    return !exists || CopyPermissions(DescriptorOf(handle_), existing.st_mode & 07777);
+    return !exists || CopyPermissions(DescriptorOf(handle_.Get()), existing.st_mode & 07777);
 }
 
 bool ReplacementFile::Commit() {
-    if (handle_ != INVALID_HANDLE_VALUE || committed_ || held_ == INVALID_HANDLE_VALUE) {
+    if (handle_.Valid() || committed_ || !held_.Valid()) {
         return Fail(EBADF);
     }
     if (temporaryPath_.empty()) {
-        if (!NameUnnamed(DescriptorOf(held_), targetPath_, temporaryPrefix_)) {
+        if (!NameUnnamed(DescriptorOf(held_.Get()), targetPath_, temporaryPrefix_)) {
             return false;
         }
     } else if (!MoveOver(temporaryPath_, targetPath_, temporaryPrefix_)) {
         return false;
     }
     committed_ = true;
-    CloseHandle(held_);
-    held_ = INVALID_HANDLE_VALUE;
+    held_.Close();
     return true;
 }
 

@@ -63,7 +63,7 @@ bool CanBeReplaced(const std::wstring& path) {
 }
 
 // A second handle of the same open file, which keeps it open, and unshared, once the first is
-// closed.
+// closed. CloseHandle closes it as it closes any other.
 HANDLE HoldOpen(HANDLE handle) {
     ::HANDLE held = nullptr;
     if (!::DuplicateHandle(::GetCurrentProcess(), SystemHandle(handle), ::GetCurrentProcess(),
@@ -108,13 +108,13 @@ bool RenameOver(::HANDLE file, const std::wstring& target) {
 
 ReplacementFile::~ReplacementFile() {
     Close();
-    if (held_ == noHandle) {
+    if (!held_.Valid()) {
         return;
     }
     // Removed through the handle that still holds it, so that no one else takes it meanwhile;
     // by its name once closed where the file system refuses that.
-    const bool removed = committed_ || RemoveThrough(SystemHandle(held_));
-    ::CloseHandle(SystemHandle(held_));
+    const bool removed = committed_ || RemoveThrough(SystemHandle(held_.Get()));
+    held_.Close();
     if (!removed) {
         DeleteFileA(temporaryPath_);
     }
@@ -146,24 +146,24 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     RemoveAbandonedTemporaryFiles(folder, temporaryPrefix_);
     return TryFreshNames(folder + temporaryPrefix_, [this](const std::string& candidate) {
         // The right to delete it lets Commit rename the open file.
-        handle_ = CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
-                              CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, noHandle);
-        if (handle_ == noHandle) {
+        handle_ = FileHandle(CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE | DELETE, 0,
+                                         nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, noHandle));
+        if (!handle_.Valid()) {
             return ::GetLastError() == ERROR_FILE_EXISTS ? NameTry::Taken : NameTry::Failed;
         }
         temporaryPath_ = candidate;
-        held_ = HoldOpen(handle_);
-        return held_ != noHandle ? NameTry::Made : NameTry::Failed;
+        held_ = FileHandle(HoldOpen(handle_.Get()));
+        return held_.Valid() ? NameTry::Made : NameTry::Failed;
     });
 }
 
 bool ReplacementFile::Commit() {
-    if (held_ == noHandle || handle_ != noHandle || committed_) {
+    if (!held_.Valid() || handle_.Valid() || committed_) {
         ::SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
     win32::QuietDriveErrors quiet;
-    const ::HANDLE held = SystemHandle(held_);
+    const ::HANDLE held = SystemHandle(held_.Get());
     const std::wstring target = win32::SystemPath(targetPath_);
     // The result shows as the file it replaces did, or as a new file does, never hidden; it
     // takes those attributes before it takes the target's name, where the file system lets an
@@ -172,16 +172,14 @@ bool ReplacementFile::Commit() {
     const DWORD shown = replaced != INVALID_FILE_ATTRIBUTES ? replaced : FILE_ATTRIBUTE_ARCHIVE;
     bool shownAlready = SetAttributes(held, shown);
     if (RenameOver(held, target)) {
-        ::CloseHandle(held);
-        held_ = noHandle;
+        held_.Close();
     } else {
         // Some servers and drives rename no open file: it is renamed by its name once closed,
         // hidden again meanwhile, as a temporary file. Another writer's clean-up could take it
         // then; the join fails as when the target cannot be replaced, which stays as it was.
         SetAttributes(held, FILE_ATTRIBUTE_HIDDEN);
         shownAlready = false;
-        ::CloseHandle(held);
-        held_ = noHandle;
+        held_.Close();
         if (!::MoveFileExW(win32::SystemPath(temporaryPath_).c_str(), target.c_str(),
                            MOVEFILE_REPLACE_EXISTING)) {
             const DWORD reason = ::GetLastError();

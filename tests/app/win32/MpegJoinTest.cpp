@@ -4,8 +4,8 @@
 #include "support/app/MainWindow.h"
 #include "support/toolkit/MessageBoxes.h"
 
-// After the headers whose names its macros would replace.
-#include <windows.h>
+// After the headers whose names the macros of <windows.h> would replace.
+#include "os/win32/UniqueHandle.h"
 
 using testing_support::errorBoxFor;
 using testing_support::isErrorBox;
@@ -29,18 +29,11 @@ class HeldByAnotherProgram {
   public:
     HeldByAnotherProgram(const std::wstring& path, DWORD access, DWORD share)
         : file_(::CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-    ~HeldByAnotherProgram() {
-        if (file_ != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(file_);
-        }
-    }
-    HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
-    HeldByAnotherProgram& operator=(const HeldByAnotherProgram&) = delete;
 
-    bool IsHeld() const { return file_ != INVALID_HANDLE_VALUE; }
+    bool IsHeld() const { return file_.Valid(); }
 
   private:
-    HANDLE file_;
+    os::win32::UniqueHandle file_;
 };
 
 bool Exists(const std::wstring& path) {

@@ -12,6 +12,7 @@
 #include "os/EnterFolder.h"
 #include "os/ErrorCodes.h"
 #include "os/FileApi.h"
+#include "os/FileHandle.h"
 #include "os/FileIdentity.h"
 #include "os/Paths.h"
 #include "os/ReplacementFile.h"

@@ -4,6 +4,7 @@
 
 #include "OsLayer.h"
 #include "TestFolder.h"
+#include "os/win32/UniqueHandle.h"
 
 using win32_testing::noHandle;
 using win32_testing::TestFolder;
@@ -32,32 +33,24 @@ class Opened {
   public:
     Opened(By by, const TestFolder& folder, const Open& open) : by_(by) {
         if (by == By::layer) {
-            layer_ = os::CreateFileA("clip.mpg", open.access, open.share, nullptr, open.creation,
-                                     FILE_ATTRIBUTE_NORMAL, noHandle);
+            layer_ =
+                os::FileHandle(os::CreateFileA("clip.mpg", open.access, open.share, nullptr,
+                                               open.creation, FILE_ATTRIBUTE_NORMAL, noHandle));
         } else {
-            direct_ = ::CreateFileW(folder.LongPath(L"clip.mpg").c_str(), open.access, open.share,
-                                    nullptr, open.creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+            direct_ = os::win32::UniqueHandle(
+                ::CreateFileW(folder.LongPath(L"clip.mpg").c_str(), open.access, open.share,
+                              nullptr, open.creation, FILE_ATTRIBUTE_NORMAL, nullptr));
         }
         error_ = ::GetLastError();
     }
-    ~Opened() {
-        if (direct_ != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(direct_);
-        }
-        os::CloseHandle(layer_);
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
 
-    bool IsOpen() const {
-        return by_ == By::layer ? layer_ != noHandle : direct_ != INVALID_HANDLE_VALUE;
-    }
+    bool IsOpen() const { return by_ == By::layer ? layer_.Valid() : direct_.Valid(); }
     DWORD Error() const { return error_; }
 
   private:
     By by_;
-    os::HANDLE layer_ = noHandle;
-    HANDLE direct_ = INVALID_HANDLE_VALUE;
+    os::FileHandle layer_;
+    os::win32::UniqueHandle direct_;
     DWORD error_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "os/FileApi.h"
+#include "os/FileHandle.h"
 #include "os/ReplacementFile.h"
 
 int main(int argc, char** argv) {
@@ -24,9 +25,9 @@ int main(int argc, char** argv) {
                      os::SystemErrorText(os::GetLastError()).c_str());
         return 1;
     }
-    const os::HANDLE input =
-        os::CreateFileA(argv[1], os::GENERIC_READ, os::FILE_SHARE_READ, nullptr, os::OPEN_EXISTING,
-                        os::FILE_ATTRIBUTE_NORMAL, os::INVALID_HANDLE_VALUE);
+    os::FileHandle input(os::CreateFileA(argv[1], os::GENERIC_READ, os::FILE_SHARE_READ, nullptr,
+                                         os::OPEN_EXISTING, os::FILE_ATTRIBUTE_NORMAL,
+                                         os::INVALID_HANDLE_VALUE));
     const auto buffer = std::make_unique<char[]>(8192);
     constexpr long long wellUnderWay = 512 * 1024;
     long long written = 0;
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
         announced = true;
     };
     int read;
-    while ((read = os::ReadFile(input, buffer.get(), 8192)) > 0) {
+    while ((read = os::ReadFile(input.Get(), buffer.get(), 8192)) > 0) {
         if (!os::WriteFile(output.Handle(), buffer.get(), read)) {
             return 1;
         }
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
             announceAndWait();
         }
     }
-    os::CloseHandle(input);
+    input.Close();
     if (read < 0) {
         return 1;
     }

@@ -1,0 +1,43 @@
+#pragma once
+
+// The owner of a handle of this layer's: closed with CloseHandle on every path out of the code
+// that holds it, so that what was written behind is written and the file is let go of.
+
+#include <utility>
+
+#include "os/FileApi.h"
+#include "os/WindowsMacroCheck.h"
+
+namespace os {
+
+class FileHandle {
+  public:
+    /// Holds `handle`; INVALID_HANDLE_VALUE for none.
+    explicit FileHandle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    ~FileHandle() { Close(); }
+    FileHandle(FileHandle&& other) noexcept : handle_(other.Release()) {}
+    FileHandle& operator=(FileHandle&& other) noexcept {
+        if (this != &other) {
+            Close();
+            handle_ = other.Release();
+        }
+        return *this;
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    HANDLE Get() const { return handle_; }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+    /// Gives the handle up without closing it.
+    HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+
+    /// Closes it now, as CloseHandle does: false, with GetLastError(), when what was written
+    /// behind could not be written or the close failed. True when it holds nothing.
+    bool Close() { return !Valid() || CloseHandle(Release()); }
+
+  private:
+    HANDLE handle_;
+};
+
+}  // namespace os
