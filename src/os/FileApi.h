@@ -12,6 +12,8 @@
 // Handles may read ahead and write behind in blocks of a fixed size, as an operating system's
 // cache does, and may write on a thread of their own while the caller goes on. A failed write
 // behind is reported by a later WriteFile or by CloseHandle, and nothing more is written after it.
+//
+// Different handles may be used on different threads at once; one handle by one thread at a time.
 
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/BytesHeldBack.h"
@@ -231,6 +232,45 @@ TEST(FileApi, TheSecondOpenOfAFileIsDecidedByTheFirstOnesSharing) {
         EXPECT_EQ(folder.readFile("clip.mpg"), content) << "changed by the second open";
         const FileHandle afterwards(opened("clip.mpg", c.second));
         EXPECT_TRUE(afterwards.Valid()) << "still refused once the others are closed";
+    }
+}
+
+TEST(FileApi, DifferentHandlesAreUsedOnDifferentThreadsAtOnce) {
+    TemporaryFolder folder;
+    constexpr int threads = 4;
+    constexpr int rounds = 25;
+    // Each thread opens, writes, closes and reads back files of its own, so that handles come
+    // and go on the others' threads while it uses its own.
+    std::vector<std::string> outcomes(threads);
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t) {
+        running.emplace_back([t, &outcomes] {
+            const std::string name = "clip" + std::to_string(t) + ".mpg";
+            for (int round = 0; round < rounds && outcomes[t].empty(); ++round) {
+                const std::string data = patternedBytes(3 * block + 17 * round, t + round);
+                const HANDLE out = createForWriting(name);
+                const bool written =
+                    out != INVALID_HANDLE_VALUE && writeInRequests(out, data) == data.size();
+                const bool closed = CloseHandle(out);
+                const FileHandle in(openForReading(name));
+                std::string back;
+                char piece[8192];
+                for (int n; in.Valid() && (n = ReadFile(in.Get(), piece, sizeof piece)) > 0;) {
+                    back.append(piece, static_cast<std::size_t>(n));
+                }
+                if (!written || !closed || back != data) {
+                    outcomes[t] = name + " in round " + std::to_string(round) + " came back " +
+                                  std::to_string(back.size()) + " bytes of " +
+                                  std::to_string(data.size());
+                }
+            }
+        });
+    }
+    for (std::thread& thread : running) {
+        thread.join();
+    }
+    for (const std::string& outcome : outcomes) {
+        EXPECT_EQ(outcome, "");
     }
 }
 

@@ -15,9 +15,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "os/CurrentDirectory.h"
+#include "os/ReadAhead.h"
 #include "os/posix/DescriptorHandle.h"
 #include "os/posix/Syscalls.h"
 #include "os/posix/UniqueDescriptor.h"
@@ -32,49 +34,48 @@ bool Fail(int code) {
     return false;
 }
 
-// One open file: its descriptor, a block of read-ahead and, once it is written to, the ring it
-// writes behind through; their sizes never change, whatever is copied through them.
+// One open file: its descriptor, its read-ahead and, once it is written to, the ring it writes
+// behind through; their sizes never change, whatever is copied through them.
 struct OpenFile {
     int fd = -1;
-    std::unique_ptr<char[]> readBlock;
-    int readStart = 0;  // unread read-ahead is readBlock[readStart, readEnd)
-    int readEnd = 0;
+    ReadAhead readAhead;
     std::unique_ptr<WriteBehind> writeBehind;
-
-    char* ReadBlock() {
-        if (!readBlock) {
-            readBlock = std::make_unique_for_overwrite<char[]>(FileBlockSize);
-        }
-        return readBlock.get();
-    }
 };
 
-std::vector<std::unique_ptr<OpenFile>>& HandleTable() {
-    static std::vector<std::unique_ptr<OpenFile>> table;
-    return table;
-}
-
-OpenFile* LookUp(HANDLE handle) {
-    auto& table = HandleTable();
-    if (handle < 0 || static_cast<size_t>(handle) >= table.size() || !table[handle]) {
-        SetLastError(EBADF);
-        return nullptr;
+// A handle is an index into the table; a closed handle's entry is taken by the next one opened.
+// The table changes under a lock, and its entries stay where they are while others come and go.
+class OpenFiles {
+  public:
+    static OpenFile* Find(HANDLE handle) {
+        const std::lock_guard lock(mutex_);
+        if (handle < 0 || static_cast<size_t>(handle) >= table_.size() || !table_[handle]) {
+            SetLastError(EBADF);
+            return nullptr;
+        }
+        return table_[handle].get();
     }
-    return table[handle].get();
-}
-
-HANDLE AddToTable(int fd) {
-    auto file = std::make_unique<OpenFile>();
-    file->fd = fd;
-    auto& table = HandleTable();
-    auto slot = std::find(table.begin(), table.end(), nullptr);
-    if (slot != table.end()) {
-        *slot = std::move(file);
-        return static_cast<HANDLE>(slot - table.begin());
+    static HANDLE Add(int fd) {
+        auto file = std::make_unique<OpenFile>();
+        file->fd = fd;
+        const std::lock_guard lock(mutex_);
+        auto slot = std::find(table_.begin(), table_.end(), nullptr);
+        if (slot != table_.end()) {
+            *slot = std::move(file);
+            return static_cast<HANDLE>(slot - table_.begin());
+        }
+        table_.push_back(std::move(file));
+        return static_cast<HANDLE>(table_.size() - 1);
     }
-    table.push_back(std::move(file));
-    return static_cast<HANDLE>(table.size() - 1);
-}
+    static void Remove(HANDLE handle) {
+        std::unique_ptr<OpenFile> removed;  // let go of once the lock is
+        const std::lock_guard lock(mutex_);
+        removed = std::move(table_[handle]);
+    }
+
+  private:
+    static inline std::mutex mutex_;
+    static inline std::vector<std::unique_ptr<OpenFile>> table_;
+};
 
 ssize_t ReadRetrying(int fd, char* buffer, size_t count) {
     ssize_t n;
@@ -98,8 +99,7 @@ bool FinishWriting(OpenFile& file) {
 
 // Gives unread read-ahead back to the file, so that a write lands where the caller expects.
 bool DropReadAhead(OpenFile& file) {
-    const int unread = file.readEnd - file.readStart;
-    file.readStart = file.readEnd = 0;
+    const int unread = file.readAhead.TakeBack();
     if (unread > 0 && ::lseek(file.fd, -unread, SEEK_CUR) < 0) {
         return Fail(errno);
     }
@@ -162,7 +162,7 @@ HANDLE HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share)
         Fail(error);
         return INVALID_HANDLE_VALUE;
     }
-    return AddToTable(fd.Release());
+    return OpenFiles::Add(fd.Release());
 }
 
 }  // namespace
@@ -206,12 +206,12 @@ HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t sh
 }
 
 int DescriptorOf(HANDLE handle) {
-    const OpenFile* file = LookUp(handle);
+    const OpenFile* file = OpenFiles::Find(handle);
     return file == nullptr ? -1 : file->fd;
 }
 
 int ReadFile(HANDLE handle, void* buffer, int count) {
-    OpenFile* file = LookUp(handle);
+    OpenFile* file = OpenFiles::Find(handle);
     if (file == nullptr) {
         return -1;
     }
@@ -222,34 +222,18 @@ int ReadFile(HANDLE handle, void* buffer, int count) {
     if (!FinishWriting(*file)) {
         return -1;
     }
-    char* out = static_cast<char*>(buffer);
-    if (file->readStart == file->readEnd) {
-        file->readStart = file->readEnd = 0;
-        if (count >= FileBlockSize) {
-            const ssize_t n = ReadRetrying(file->fd, out, static_cast<size_t>(count));
-            if (n < 0) {
-                Fail(errno);
-                return -1;
-            }
-            return static_cast<int>(n);
-        }
-        const ssize_t n = ReadRetrying(file->fd, file->ReadBlock(), FileBlockSize);
-        if (n < 0) {
-            Fail(errno);
-            return -1;
-        }
-        file->readEnd = static_cast<int>(n);
+    const int n = file->readAhead.Read(
+        static_cast<char*>(buffer), count, [fd = file->fd](char* into, int size) {
+            return static_cast<int>(ReadRetrying(fd, into, static_cast<size_t>(size)));
+        });
+    if (n < 0) {
+        Fail(errno);
     }
-    const int taken = std::min(count, file->readEnd - file->readStart);
-    if (taken > 0) {
-        std::memcpy(out, file->readBlock.get() + file->readStart, static_cast<size_t>(taken));
-        file->readStart += taken;
-    }
-    return taken;
+    return n;
 }
 
 bool WriteFile(HANDLE handle, const void* buffer, int count) {
-    OpenFile* file = LookUp(handle);
+    OpenFile* file = OpenFiles::Find(handle);
     if (file == nullptr) {
         return false;
     }
@@ -275,7 +259,7 @@ bool WriteFile(HANDLE handle, const void* buffer, int count) {
 }
 
 bool CloseHandle(HANDLE handle) {
-    OpenFile* file = LookUp(handle);
+    OpenFile* file = OpenFiles::Find(handle);
     if (file == nullptr) {
         return false;
     }
@@ -284,7 +268,7 @@ bool CloseHandle(HANDLE handle) {
     file->writeBehind.reset();  // its worker ends before the descriptor does
     const bool closed = SyscallsInForce().close(file->fd) == 0 || errno == EINTR;
     const int closeError = errno;
-    HandleTable()[handle].reset();
+    OpenFiles::Remove(handle);
     if (!flushed) {
         return Fail(flushError);
     }

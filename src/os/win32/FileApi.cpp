@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "os/ReadAhead.h"
 #include "os/win32/FileCalls.h"
 #include "os/win32/HeldBackWrites.h"
 #include "os/win32/QuietDriveErrors.h"
@@ -28,20 +29,18 @@ bool Fail(DWORD code) {
     return false;
 }
 
-// A file opened through CreateFileA: a block of read-ahead and a block of writes held back, each
+// A file opened through CreateFileA: its read-ahead and a block of writes held back, each
 // allocated once it is needed; their sizes never change, whatever is copied through them.
 struct OpenFile {
-    std::unique_ptr<char[]> readBlock;
-    DWORD readStart = 0;  // unread read-ahead is readBlock[readStart, readEnd)
-    DWORD readEnd = 0;
+    ReadAhead readAhead;
     std::unique_ptr<char[]> writeBlock;
     DWORD heldBack = 0;  // bytes at the start of writeBlock not yet written
     DWORD error = 0;     // the first failed write's reason: nothing is written after it
 };
 
 // Keyed by the system's handle, which the program holds as it is: other code of this layer may
-// hand it to the system directly. Different handles may be used on different threads; the
-// entries' addresses stay put while others come and go.
+// hand it to the system directly. The table changes under a lock, and its entries stay where
+// they are while others come and go.
 class OpenFiles {
   public:
     static OpenFile* Find(::HANDLE file) {
@@ -102,8 +101,7 @@ bool WriteHeldBack(::HANDLE system, OpenFile& file) {
 // Gives unread read-ahead back to the file, so that a write lands where the caller expects.
 bool DropReadAhead(::HANDLE system, OpenFile& file) {
     LARGE_INTEGER back;
-    back.QuadPart = -static_cast<LONGLONG>(file.readEnd - file.readStart);
-    file.readStart = file.readEnd = 0;
+    back.QuadPart = -static_cast<LONGLONG>(file.readAhead.TakeBack());
     return back.QuadPart == 0 || ::SetFilePointerEx(system, back, nullptr, FILE_CURRENT);
 }
 
@@ -153,26 +151,9 @@ int ReadFile(HANDLE file, void* buffer, int count) {
     if (!WriteHeldBack(system, *open)) {
         return -1;
     }
-    if (open->readStart == open->readEnd) {
-        open->readStart = open->readEnd = 0;
-        if (static_cast<DWORD>(count) >= blockSize) {
-            return SystemRead(system, buffer, static_cast<DWORD>(count));
-        }
-        if (!open->readBlock) {
-            open->readBlock = std::make_unique_for_overwrite<char[]>(blockSize);
-        }
-        const int read = SystemRead(system, open->readBlock.get(), blockSize);
-        if (read < 0) {
-            return -1;
-        }
-        open->readEnd = static_cast<DWORD>(read);
-    }
-    const DWORD taken = std::min(static_cast<DWORD>(count), open->readEnd - open->readStart);
-    if (taken > 0) {
-        std::memcpy(buffer, open->readBlock.get() + open->readStart, taken);
-        open->readStart += taken;
-    }
-    return static_cast<int>(taken);
+    return open->readAhead.Read(static_cast<char*>(buffer), count, [system](char* into, int size) {
+        return SystemRead(system, into, static_cast<DWORD>(size));
+    });
 }
 
 bool WriteFile(HANDLE file, const void* buffer, int count) {
