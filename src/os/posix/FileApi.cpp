@@ -289,16 +289,6 @@ std::string GetFullPathNameA(const std::string& fileName) {
     return folder + fileName;
 }
 
-bool MoveFileExA(const std::string& existingFileName, const std::string& newFileName,
-                 std::uint32_t flags) {
-    const unsigned renameFlags = (flags & MOVEFILE_REPLACE_EXISTING) ? 0 : RENAME_NOREPLACE;
-    if (SyscallsInForce().renameat2(AT_FDCWD, existingFileName.c_str(), AT_FDCWD,
-                                    newFileName.c_str(), renameFlags) != 0) {
-        return Fail(errno);
-    }
-    return true;
-}
-
 bool DeleteFileA(const std::string& fileName) {
     return ::unlink(fileName.c_str()) == 0 || Fail(errno);
 }

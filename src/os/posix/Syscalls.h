@@ -5,7 +5,7 @@
 // a file system without unnamed files, a rename or a change of permissions refused). Production
 // code never changes them.
 // Handles may call them from a worker thread of their own: change them only while no handle
-// is open.
+// is open. renameat2 and the two paths are Linux's own, used by linux/ alone.
 
 #include <sys/types.h>
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <thread>
 
-#include "os/posix/WaitableCount.h"
+#include "os/linux/WaitableCount.h"
 
 namespace os {
 

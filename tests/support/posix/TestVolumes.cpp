@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "os/posix/Volumes.h"
+#include "os/linux/Volumes.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "os/posix/WaitableCount.h"
+#include "os/linux/WaitableCount.h"
 
 #include <gtest/gtest.h>
 

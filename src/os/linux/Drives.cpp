@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "os/LastError.h"
-#include "os/posix/Volumes.h"
+#include "os/linux/Volumes.h"
 
 namespace os {
 

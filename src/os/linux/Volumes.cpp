@@ -1,4 +1,4 @@
-#include "os/posix/Volumes.h"
+#include "os/linux/Volumes.h"
 
 #include <dirent.h>
 #include <fcntl.h>

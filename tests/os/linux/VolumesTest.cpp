@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
+#include "os/linux/Volumes.h"
 #include "os/posix/Syscalls.h"
-#include "os/posix/Volumes.h"
 #include "support/TemporaryFolder.h"
 
 using os::Volume;
