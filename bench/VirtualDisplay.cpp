@@ -24,14 +24,15 @@ void endDisplay() {
     }
 }
 
-// Xvfb writes the display number it took to a descriptor of ours once it takes clients.
+// Xvfb writes the display number it took to a descriptor of ours once it takes clients. It does
+// not reset when its last client leaves, which would remake its sockets under the next client.
 std::string startServer() {
     int ready[2];
     if (::pipe(ready) != 0) {
         quitBenchmark("cannot make a pipe for Xvfb");
     }
     server = startProgram({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                           "1280x1024x24", "-nolisten", "tcp"});
+                           "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     ::close(ready[1]);
     std::string number;
     char c;

@@ -19,4 +19,4 @@ fi
 # driven or photographed there (xwd -display :N -root); closing it or Ctrl+C ends it.
 echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): starting Quillect on a virtual" \
     "X display (Xvfb). Its window is not visible here; press Ctrl+C to stop it." >&2
-exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" build/src/app/quillect
+exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" build/src/app/quillect

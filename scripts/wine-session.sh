@@ -38,8 +38,10 @@ start_wine_session() {
     # Wine's first start would offer to install its .NET and web engines, which nothing here uses.
     export WINEDLLOVERRIDES="mscoree=;mshtml="
 
-    # Xvfb picks a free display and writes its number once it is ready.
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"${work}/display" 2>"${work}/xvfb.log" &
+    # Xvfb picks a free display and writes its number once it is ready; it does not reset when
+    # its last client leaves, which would remake its sockets under a client that comes then.
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"${work}/display" \
+        2>"${work}/xvfb.log" &
     session_pids+=($!)
     for _ in $(seq 100); do
         [[ -s ${work}/display ]] && break

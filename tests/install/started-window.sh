@@ -24,11 +24,14 @@ wait_for() {
 }
 
 # Starts Xvfb on a display number it picks itself (so tests running side by side never meet)
-# and exports DISPLAY for it; stop_display ends it.
+# and exports DISPLAY for it; stop_display ends it. It is told not to reset when its last client
+# leaves: a reset remakes its listening sockets, and a client that comes meanwhile, or after
+# another server that had the same number has removed the socket's file on its way out, is
+# refused or left waiting (seen under load as "could not connect to display").
 # shellcheck disable=SC2154 # work is the sourcing test's own folder
 start_display() {
     : >"${work}/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"${work}/display" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"${work}/display" \
         2>"${work}/xvfb.log" &
     xvfb_pid=$!
     if ! wait_for 30 grep -q . "${work}/display"; then
@@ -45,6 +48,16 @@ start_display() {
         cat "${work}/xvfb.log" >&2
         return 1
     fi
+}
+
+# Whether the display server still runs, and what it said: for a failure's report.
+say_display_state() {
+    if kill -0 "${xvfb_pid:-0}" 2>/dev/null; then
+        echo "Xvfb on ${DISPLAY} (pid ${xvfb_pid}) still runs; it said:" >&2
+    else
+        echo "Xvfb on ${DISPLAY} has ended; it said:" >&2
+    fi
+    cat "${work}/xvfb.log" >&2
 }
 
 stop_display() {
@@ -76,6 +89,7 @@ start_program() {
     if ! wait_for 60 mapped_window "${title}" >/dev/null; then
         echo "no window \"${title}\" appeared; the program said:" >&2
         cat "${work}/program.log" >&2
+        say_display_state
         return 1
     fi
     # shellcheck disable=SC2034 # read by the sourcing test
