@@ -11,6 +11,7 @@
 
 #include "support/BytesHeldBack.h"
 #include "support/FileRequests.h"
+#include "support/FillingDisk.h"
 #include "support/Folders.h"
 #include "support/PatternedBytes.h"
 #include "support/SystemNames.h"
@@ -18,8 +19,10 @@
 #include "support/TemporaryFolder.h"
 
 using namespace os;
+using testing_support::bytesHeldBackAtMost;
 using testing_support::codeFor;
 using testing_support::createForWriting;
+using testing_support::FillingDisk;
 using testing_support::namesIn;
 using testing_support::openForReading;
 using testing_support::patternedBytes;
@@ -37,8 +40,7 @@ constexpr std::size_t block = FileBlockSize;
 // much with some over.
 std::vector<std::size_t> fileSizes() {
     std::set<std::size_t> sizes{0, 1};
-    for (const std::size_t around :
-         {std::size_t{8192}, block, testing_support::bytesHeldBackAtMost()}) {
+    for (const std::size_t around : {std::size_t{8192}, block, bytesHeldBackAtMost()}) {
         sizes.insert({around - 1, around, around + 1, 3 * around + 8192 + 5});
     }
     return {sizes.begin(), sizes.end()};
@@ -272,6 +274,71 @@ TEST(FileApi, DifferentHandlesAreUsedOnDifferentThreadsAtOnce) {
     for (const std::string& outcome : outcomes) {
         EXPECT_EQ(outcome, "");
     }
+}
+
+// Reasons a real disk gives for a write that fails: full, or a network drive gone in mid-write.
+constexpr SystemFailure diskFailures[] = {SystemFailure::DiskFull, SystemFailure::NetworkGone};
+
+TEST(FileApi, AFailedWriteIsReportedLaterAndNothingIsWrittenAfterIt) {
+    TemporaryFolder folder;
+    const std::string data = patternedBytes(3 * bytesHeldBackAtMost() + block);
+    for (const std::size_t room : {std::size_t{0}, block + block / 2}) {
+        for (const SystemFailure failure : diskFailures) {
+            SCOPED_TRACE(::testing::Message()
+                         << "room for " << room << ", reason " << codeFor(failure));
+            const int reason = codeFor(failure);
+            const FillingDisk disk(room, reason);
+            const HANDLE out = createForWriting("out.mpg");
+            ASSERT_NE(out, INVALID_HANDLE_VALUE);
+            const std::size_t taken = writeInRequests(out, data);
+            EXPECT_EQ(GetLastError(), reason);
+            // The caller learns of it by the time what is held back, and the block being filled
+            // besides, have gone round once more.
+            EXPECT_GE(taken, room);
+            EXPECT_LT(taken, room + bytesHeldBackAtMost() + block);
+            // From then on the handle reports it to every write, to a read and to the close.
+            EXPECT_FALSE(WriteFile(out, data.data(), 8192));
+            EXPECT_EQ(GetLastError(), reason);
+            char byte;
+            EXPECT_EQ(ReadFile(out, &byte, 1), -1);
+            EXPECT_EQ(GetLastError(), reason);
+            EXPECT_FALSE(CloseHandle(out));
+            EXPECT_EQ(GetLastError(), reason);
+            EXPECT_EQ(disk.Refused(), 1) << "nothing is tried after the failure";
+            EXPECT_EQ(folder.readFile("out.mpg"), data.substr(0, room));
+        }
+    }
+}
+
+TEST(FileApi, AFailedWriteOfWhatWasHeldBackIsReportedByTheClose) {
+    TemporaryFolder folder;
+    const std::string data = patternedBytes(block - 1);
+    for (const SystemFailure failure : diskFailures) {
+        SCOPED_TRACE(codeFor(failure));
+        const FillingDisk disk(100, codeFor(failure));
+        const HANDLE out = createForWriting("out.mpg");
+        ASSERT_NE(out, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(writeInRequests(out, data), data.size()) << "all of it is held back";
+        EXPECT_FALSE(CloseHandle(out));
+        EXPECT_EQ(GetLastError(), codeFor(failure));
+        EXPECT_EQ(disk.Refused(), 1);
+        EXPECT_EQ(folder.readFile("out.mpg"), data.substr(0, 100));
+        // The handle is released all the same: the file opens again without sharing.
+        const FileHandle again(createForWriting("out.mpg", OPEN_EXISTING));
+        EXPECT_TRUE(again.Valid());
+    }
+}
+
+TEST(FileApi, AWriteThatMovesNothingCountsAsAFullDisk) {
+    TemporaryFolder folder;
+    FillingDisk disk(0, codeFor(SystemFailure::DiskFull));
+    disk.MoveNothing();
+    const std::string data = patternedBytes(bytesHeldBackAtMost() + 2 * block);
+    const HANDLE out = createForWriting("out.mpg");
+    EXPECT_LT(writeInRequests(out, data), data.size());
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::DiskFull));
+    EXPECT_FALSE(CloseHandle(out));
+    EXPECT_EQ(GetLastError(), codeFor(SystemFailure::DiskFull));
 }
 
 TEST(FileApi, TheInvalidHandleAndMissingAccessFailWithoutEffect) {

@@ -17,6 +17,8 @@ enum class SystemFailure {
     InvalidHandle,   // INVALID_HANDLE_VALUE read, written or closed
     NotForWriting,   // a write through a handle opened for reading only
     NotReady,        // a drive that is gone or has no medium
+    DiskFull,        // a write that finds no room left on the disk
+    NetworkGone,     // a write to a network drive that went away in mid-write
 };
 
 /// The system's code for `failure`, as the layer's GetLastError() reports it.

@@ -7,17 +7,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include "os/FileApi.h"
 #include "os/posix/Syscalls.h"
+#include "support/FillingDisk.h"
 #include "support/PatternedBytes.h"
 #include "support/app/JoinCases.h"
 #include "support/app/MainWindow.h"
-#include "support/posix/FullDisk.h"
 #include "support/posix/WithoutRootRights.h"
 #include "support/toolkit/PaintRecorder.h"
 
-using testing_support::fillTheDiskAfter;
+using testing_support::FillingDisk;
 using testing_support::ModalBoxSeen;
 using testing_support::patternedBytes;
 using testing_support::WithoutRootRights;
@@ -92,10 +93,18 @@ TEST_F(MainWindow, TheFullBarIsOnTheScreenBeforeTheFirstInputIsOpened) {
 
 // Failures the system gives only when a test makes its calls fail, or only on POSIX.
 class PosixJoinFailure : public JoinFailure {
+  public:
+    // A disk that a case fills, given back at the end of the case.
+    static inline std::unique_ptr<FillingDisk> disk;
+
   protected:
     void SetUp() override {
         ASSERT_EQ(::symlink("out.mpg", "link.mpg"), 0);
         JoinFailure::SetUp();
+    }
+    void TearDown() override {
+        disk.reset();
+        JoinFailure::TearDown();
     }
 };
 
@@ -131,17 +140,19 @@ INSTANTIATE_TEST_SUITE_P(
                             };
                         },
                         "Cannot read \"a.mpg\": Input/output error."},
-        JoinFailureCase{"disk_full",
-                        "out",
-                        {"a.mpg", "b.mpg"},
-                        [](auto&) { fillTheDiskAfter(0); },
-                        "Cannot write \"out.mpg\": No space left on device."},
+        JoinFailureCase{
+            "disk_full",
+            "out",
+            {"a.mpg", "b.mpg"},
+            [](auto&) { PosixJoinFailure::disk = std::make_unique<FillingDisk>(0, ENOSPC); },
+            "Cannot write \"out.mpg\": No space left on device."},
         // More than is written behind: the failure ends the join before the next entry.
         JoinFailureCase{"disk_fills_before_an_entry_that_cannot_be_opened",
                         "out",
                         {"big.mpg", "b.mpg"},
                         [](auto&) {
-                            fillTheDiskAfter(os::FileBlockSize + 1000);
+                            PosixJoinFailure::disk =
+                                std::make_unique<FillingDisk>(os::FileBlockSize + 1000, ENOSPC);
                             ::unlink("b.mpg");
                         },
                         "Cannot write \"out.mpg\": No space left on device."},

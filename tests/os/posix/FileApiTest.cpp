@@ -20,17 +20,14 @@
 #include "support/FileRequests.h"
 #include "support/PatternedBytes.h"
 #include "support/TemporaryFolder.h"
-#include "support/posix/FullDisk.h"
 
 using namespace os;
 using testing_support::createForWriting;
-using testing_support::fillTheDiskAfter;
 using testing_support::openForReading;
 using testing_support::patternedBytes;
 using testing_support::readInRequests;
 using testing_support::TemporaryFolder;
 using testing_support::writeInRequests;
-using testing_support::writesTheFullDiskRefused;
 
 namespace {
 
@@ -192,52 +189,6 @@ TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
     EXPECT_EQ(GetLastError(), EIO);
     EXPECT_EQ(total, FileBlockSize);
     CloseHandle(in);
-}
-
-TEST(FileApi, ADiskThatFillsInMidWriteStopsTheWritingAndIsReported) {
-    TemporaryFolder folder;
-    ScopedSyscalls restore;
-    const std::string data = patternedBytes(3 * ring);
-    const size_t room = FileBlockSize + FileBlockSize / 2;
-    fillTheDiskAfter(room);
-    const HANDLE out = createForWriting("out.bin");
-    const size_t taken = writeInRequests(out, data);
-    const int writeError = GetLastError();
-    // The caller learns of it by the time the ring has gone round once more.
-    EXPECT_LT(taken, room + ring + FileBlockSize);
-    EXPECT_EQ(writeError, ENOSPC);
-    EXPECT_FALSE(WriteFile(out, data.data(), 8192));
-    EXPECT_EQ(GetLastError(), ENOSPC);
-    EXPECT_FALSE(CloseHandle(out));
-    EXPECT_EQ(GetLastError(), ENOSPC);
-    EXPECT_EQ(writesTheFullDiskRefused(), 1);  // nothing tried after the failure
-    EXPECT_EQ(folder.readFile("out.bin"), data.substr(0, room));
-}
-
-TEST(FileApi, AFullDiskReachesTheWriterThroughWriteOrClose) {
-    TemporaryFolder folder;
-    ScopedSyscalls restore;
-    fillTheDiskAfter(0);
-    const std::string data = patternedBytes(ring + FileBlockSize);
-
-    // Writes within one block wait behind: the close reports the failure.
-    const HANDLE small = createForWriting("small.bin");
-    EXPECT_TRUE(WriteFile(small, data.data(), 100));
-    EXPECT_FALSE(CloseHandle(small));
-    EXPECT_EQ(GetLastError(), ENOSPC);
-
-    // More than the ring: a write reports it.
-    const HANDLE large = createForWriting("large.bin");
-    EXPECT_LT(writeInRequests(large, data), data.size());
-    EXPECT_EQ(GetLastError(), ENOSPC);
-    CloseHandle(large);
-
-    // A write that moves nothing counts as a full disk too, instead of looping for ever.
-    SyscallsInForce().write = [](int, const void*, size_t) -> ssize_t { return 0; };
-    const HANDLE zero = createForWriting("zero.bin");
-    EXPECT_LT(writeInRequests(zero, data), data.size());
-    EXPECT_EQ(GetLastError(), ENOSPC);
-    CloseHandle(zero);
 }
 
 TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) {

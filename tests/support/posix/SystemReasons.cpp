@@ -34,6 +34,10 @@ Reason reasonOf(SystemFailure failure) {
             return {EBADF, "Bad file descriptor."};
         case SystemFailure::NotReady:
             return {ENODEV, "No such device."};
+        case SystemFailure::DiskFull:
+            return {ENOSPC, "No space left on device."};
+        case SystemFailure::NetworkGone:
+            return {EIO, "Input/output error."};
     }
     return {0, ""};
 }

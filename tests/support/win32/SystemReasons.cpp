@@ -31,6 +31,10 @@ int codeFor(SystemFailure failure) {
             return ERROR_ACCESS_DENIED;
         case SystemFailure::NotReady:
             return ERROR_NOT_READY;
+        case SystemFailure::DiskFull:
+            return ERROR_DISK_FULL;
+        case SystemFailure::NetworkGone:
+            return ERROR_NETNAME_DELETED;
     }
     return ERROR_SUCCESS;
 }
