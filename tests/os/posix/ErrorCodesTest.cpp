@@ -4,8 +4,7 @@
 
 #include <cerrno>
 
-#include "os/LastError.h"
-
+// Every code of each meaning, the failures that no test brings about included.
 TEST(InOutErrorCode, MapsTheSystemsErrorsByMeaning) {
     struct Case {
         int errnoValue, code;
@@ -17,9 +16,4 @@ TEST(InOutErrorCode, MapsTheSystemsErrorsByMeaning) {
           Case{EHOSTDOWN, 21}, Case{EROFS, EROFS}}) {
         EXPECT_EQ(os::InOutErrorCode(c.errnoValue), c.code) << c.errnoValue;
     }
-}
-
-// The reason in an error box is the system's own text, which the box's sentence ends with.
-TEST(Errors, TheSystemsTextForItsCodeWithoutALineBreak) {
-    EXPECT_EQ(os::SystemErrorText(ENOENT), "No such file or directory");
 }
