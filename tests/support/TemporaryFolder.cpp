@@ -37,8 +37,8 @@ TemporaryFolder::TemporaryFolder(const std::string& parent)
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    leave();
     std::error_code ignored;
-    fs::current_path(previous_, ignored);
     // Tests may leave folders without permissions behind, and read-only files, which Windows
     // does not remove; give them back before removing.
     for (auto it = fs::recursive_directory_iterator(
@@ -54,6 +54,11 @@ TemporaryFolder::~TemporaryFolder() {
         }
     }
     fs::remove_all(path_, ignored);
+}
+
+void TemporaryFolder::leave() const {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
 }
 
 std::string TemporaryFolder::at(const std::string& relative) const {

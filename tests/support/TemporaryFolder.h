@@ -32,6 +32,10 @@ class TemporaryFolder {
     /// Makes the folder `name` relative to the folder, and any missing folder above it.
     void makeFolder(const std::string& name) const;
 
+  protected:
+    /// Makes the previous current directory current again, as the object's end does.
+    void leave() const;
+
   private:
     std::string path_;
     std::string previous_;

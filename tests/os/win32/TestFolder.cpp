@@ -42,29 +42,11 @@ void RemoveTree(const std::wstring& path) {
 
 }  // namespace
 
-TestFolder::TestFolder() : previous_(CurrentDirectory()) {
-    std::wstring temporary(MAX_PATH + 1, L'\0');
-    temporary.resize(::GetTempPathW(static_cast<DWORD>(temporary.size()), temporary.data()));
-    for (unsigned attempt = 0;; ++attempt) {
-        const std::wstring candidate = temporary + L"quillect-test-" +
-                                       std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                                       std::to_wstring(::GetTickCount64() + attempt);
-        if (::CreateDirectoryW(candidate.c_str(), nullptr)) {
-            widePath_ = candidate;
-            break;
-        }
-        if (::GetLastError() != ERROR_ALREADY_EXISTS || attempt > 100) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-    }
-    // The system's own spelling of the folder, as the current directory reports it.
-    ::SetCurrentDirectoryW(widePath_.c_str());
-    widePath_ = CurrentDirectory();
-    path_ = Utf8(widePath_);
-}
+// The system's own spelling of the folder, as the current directory reports it.
+TestFolder::TestFolder() : widePath_(CurrentDirectory()) {}
 
 TestFolder::~TestFolder() {
-    ::SetCurrentDirectoryW(previous_.c_str());
+    leave();
     RemoveTree(WithLongPrefix(widePath_));
 }
 

@@ -1,30 +1,28 @@
 #pragma once
 
-// What the cases of the Windows layer alone stand on where they need more than the shared
-// TemporaryFolder gives: names as the system stores them (UTF-16), attributes and the long-path
-// prefix, written with the system's own wide functions so that the tests state names and results
-// independently of the code they check. Includes <windows.h>: include it after the os headers,
-// whose names its macros would replace (they stop the build when they come after it).
+// The shared TemporaryFolder, with what the cases of the Windows layer alone need besides: names
+// as the system stores them (UTF-16), attributes and the long-path prefix, written with the
+// system's own wide functions so that the tests state names and results independently of the
+// code they check. Includes <windows.h>: include it after the os headers, whose names its macros
+// would replace (they stop the build when they come after it).
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "support/TemporaryFolder.h"
+
 namespace win32_testing {
 
-/// A fresh folder under the user's temporary folder that is the current directory while the
-/// object lives; the previous current directory is restored and the folder removed afterwards,
-/// however long its paths and whatever the attributes of what it holds.
-class TestFolder {
+/// A TemporaryFolder that is removed however long its paths and whatever the attributes of what
+/// it holds.
+class TestFolder : public testing_support::TemporaryFolder {
   public:
     TestFolder();
     ~TestFolder();
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
 
-    /// The folder's full path, as UTF-8 and as the system writes it.
-    const std::string& path() const { return path_; }
+    /// The folder's full path as the system writes it, in UTF-16.
     const std::wstring& widePath() const { return widePath_; }
 
     /// The full path of `name` in the folder, with the long-path prefix.
@@ -43,9 +41,7 @@ class TestFolder {
     std::vector<std::wstring> Names(const std::wstring& name = {}) const;
 
   private:
-    std::wstring previous_;
     std::wstring widePath_;
-    std::string path_;
 };
 
 /// `text` (UTF-16) as UTF-8, converted by the system.
