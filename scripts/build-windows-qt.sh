@@ -11,10 +11,11 @@ set -euo pipefail
 cache=${1:?usage: build-windows-qt.sh CACHE}
 work=${cache}/qt-build
 export DEBIAN_FRONTEND=noninteractive
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+toolchain=${project}/cmake/mingw-w64-x86_64-compilers.cmake
 
-apt-get update -qq </dev/null
-apt-get install -y -qq --no-install-recommends g++-mingw-w64-x86-64-posix ninja-build cmake perl \
-    qt6-base-dev qt6-base-dev-tools xz-utils dpkg-dev </dev/null
+"${project}/scripts/install-packages.sh" g++-mingw-w64-x86-64-posix ninja-build cmake \
+    perl qt6-base-dev qt6-base-dev-tools xz-utils dpkg-dev
 # The source of the very version of Qt installed: the release's own repositories (its updates
 # and security updates included) hold it, which needs their source entries.
 host=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
@@ -42,26 +43,13 @@ tar xJf "${orig}" -C src --strip-components=1
 sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
     src/src/plugins/platforms/windows/qwindowswindow.cpp
 
-cat >mingw64.cmake <<'TOOLCHAIN'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-TOOLCHAIN
-
 # Installed beside its final place and moved there whole, so that a build that stops half-way
 # never passes for a finished Qt.
 prefix=${cache}/qt6-base-${version}-mingw64
 rm -rf "${prefix}" "${prefix}.partial"
 # Debian's source lacks the tablet header (src/3rdparty/wintab), hence tablet events off. The
 # host tools (moc, rcc, uic) are Debian's own Qt of the same version.
-cmake -S src -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="${work}/mingw64.cmake" \
+cmake -S src -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="${toolchain}" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="${prefix}.partial" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
     -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
