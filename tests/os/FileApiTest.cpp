@@ -255,11 +255,7 @@ TEST(FileApi, DifferentHandlesAreUsedOnDifferentThreadsAtOnce) {
                     out != INVALID_HANDLE_VALUE && writeInRequests(out, data) == data.size();
                 const bool closed = CloseHandle(out);
                 const FileHandle in(openForReading(name));
-                std::string back;
-                char piece[8192];
-                for (int n; in.Valid() && (n = ReadFile(in.Get(), piece, sizeof piece)) > 0;) {
-                    back.append(piece, static_cast<std::size_t>(n));
-                }
+                const std::string back = readInRequests(in.Get());
                 if (!written || !closed || back != data) {
                     outcomes[t] = name + " in round " + std::to_string(round) + " came back " +
                                   std::to_string(back.size()) + " bytes of " +
