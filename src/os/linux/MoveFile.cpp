@@ -1,7 +1,7 @@
 #include <fcntl.h>
-#include <cstdio>
 
 #include <cerrno>
+#include <cstdio>  // RENAME_NOREPLACE
 
 #include "os/FileApi.h"
 #include "os/posix/Syscalls.h"
