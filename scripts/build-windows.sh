@@ -107,8 +107,8 @@ if ! qt=$(cached_qt); then
 fi
 echo "build-windows.sh: Qt for Windows from ${qt}"
 
-cmake -S . -B "${build}" -G Ninja -DCMAKE_TOOLCHAIN_FILE="${PWD}/cmake/mingw-w64-x86_64.cmake" \
-    -DQUILLECT_WINDOWS_QT="${qt}" -DCMAKE_BUILD_TYPE=Release "$@"
-cmake --build "${build}" --parallel "$(nproc)"
+# The tree of CMakePresets.json's "windows" preset: build-windows/.
+cmake --preset windows -DQUILLECT_WINDOWS_QT="${qt}" "$@"
+cmake --build --preset windows --parallel "$(nproc)"
 
 echo "build-windows.sh: made ${build}/Quillect/ and" "${build}"/quillect-*-win64-setup.exe

@@ -9,8 +9,8 @@ scripts/install-dependencies.sh </dev/null
 
 # The tree the test suite and the program are built in too, as a packager builds it; what the
 # package holds is built, not the tests.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target quillect quillect_desktop_files
+cmake --preset release
+cmake --build --preset release -j"$(nproc)" --target quillect quillect_desktop_files
 # CPack reads the package's settings from packaging/CMakeLists.txt; its dependencies come from
 # the libraries the program links.
 (cd build && cpack -G DEB)

@@ -8,8 +8,8 @@ scripts/install-dependencies.sh
 
 # The tree the test suite and the package are built in too, as a packager builds it; the program
 # alone is built, not the tests.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target quillect
+cmake --preset release
+cmake --build --preset release -j"$(nproc)" --target quillect
 
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
     exec build/src/app/quillect

@@ -67,35 +67,30 @@ failed_tests() {
     fi
 }
 
-# Builds one tree and runs its suite; a failing suite does not stop the other from running.
+# Builds one tree of CMakePresets.json and runs its suite; a failing suite does not stop the
+# other from running. Every tree of the suite treats warnings as errors.
 build_and_test() {
-    local dir=$1 type=$2
-    shift 2
-    cmake -S . -B "${dir}" -DCMAKE_BUILD_TYPE="${type}" "$@"
-    cmake --build "${dir}" -j"${jobs}"
+    local preset=$1 dir=$2
+    cmake --preset "${preset}" -DQUILLECT_WERROR=ON
+    cmake --build --preset "${preset}" -j"${jobs}"
     part_done "building ${dir}"
-    # An empty suite is a failure, not a pass.
+    # An empty suite is a failure, not a pass (the preset says so).
     rm -f "${dir}/Testing/Temporary/LastTestsFailed.log"
-    if ! ctest --test-dir "${dir}" --output-on-failure --no-tests=error -j2 </dev/null; then
+    if ! ctest --preset "${preset}" </dev/null; then
         failed "tests failed in ${dir}: $(failed_tests "${dir}")"
     fi
     part_done "the tests in ${dir}"
 }
 
 # The plain tree is built as a packager builds it, Release, so that what warns only with its
-# optimisations cannot come back. No test reads debug information: the sanitized tree has line
-# tables only, enough for their stack traces.
-build_and_test build Release -DQUILLECT_SANITIZE=OFF -DQUILLECT_WERROR=ON
-# Unoptimised: instrumented code compiles two to three times faster so, and the checks see
-# every access the source makes.
-build_and_test build-sanitize Debug -DQUILLECT_SANITIZE=ON -DQUILLECT_WERROR=ON \
-    "-DCMAKE_CXX_FLAGS_DEBUG=-g1"
+# optimisations cannot come back.
+build_and_test release build
+build_and_test sanitize build-sanitize
 
 # The file layer writes behind on threads of its own: its tests run under ThreadSanitizer too.
 # Nothing else in the program has threads, so only they are built and run here.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQUILLECT_SANITIZE_THREAD=ON \
-    -DQUILLECT_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1"
-cmake --build build-tsan -j"${jobs}" --target test_os
+cmake --preset tsan -DQUILLECT_WERROR=ON
+cmake --build --preset tsan -j"${jobs}"
 part_done "building build-tsan"
 if ! LC_ALL=C TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_os </dev/null; then
     failed "the os tests failed under ThreadSanitizer in build-tsan"
