@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "linux/ChildProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -42,13 +42,13 @@
 #include <thread>
 #include <vector>
 
-#include "BusyMachine.h"
-#include "ChildProcess.h"
 #include "JoinInputs.h"
 #include "JoinThroughWindow.h"
 #include "RoundTimes.h"
-#include "VirtualDisplay.h"
 #include "app/Mpeg.h"
+#include "linux/BusyMachine.h"
+#include "linux/ChildProcess.h"
+#include "linux/VirtualDisplay.h"
 #include "toolkit/TApplication.h"
 
 namespace {

@@ -31,9 +31,9 @@
 #include "JoinThroughWindow.h"
 #include "QuitBenchmark.h"
 #include "RoundTimes.h"
-#include "WindowsChildProcess.h"
 #include "app/Mpeg.h"
 #include "toolkit/TApplication.h"
+#include "win32/WindowsChildProcess.h"
 
 namespace {
 

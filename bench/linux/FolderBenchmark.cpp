@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
 #include "RoundTimes.h"
-#include "VirtualDisplay.h"
 #include "app/Mpeg.h"
+#include "linux/ChildProcess.h"
+#include "linux/VirtualDisplay.h"
 #include "os/DirectorySearch.h"
 #include "toolkit/TApplication.h"
 

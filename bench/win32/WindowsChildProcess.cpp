@@ -1,4 +1,4 @@
-#include "WindowsChildProcess.h"
+#include "win32/WindowsChildProcess.h"
 
 #include <windows.h>
 
