@@ -1,4 +1,4 @@
-#include "BusyMachine.h"
+#include "linux/BusyMachine.h"
 
 #include <sched.h>
 #include <sys/wait.h>
@@ -7,7 +7,7 @@
 #include <csignal>
 #include <string>
 
-#include "ChildProcess.h"
+#include "linux/ChildProcess.h"
 
 BusyMachine::BusyMachine() {
     // The CPUs this benchmark may run on (taskset narrows them), which the loops inherit.

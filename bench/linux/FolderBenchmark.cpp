@@ -11,18 +11,18 @@
 
 #include <QApplication>
 #include <QTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "BenchmarkOptions.h"
 #include "RoundTimes.h"
-#include "VirtualDisplay.h"
 #include "app/Mpeg.h"
+#include "linux/ChildProcess.h"
+#include "linux/VirtualDisplay.h"
 #include "os/DirectorySearch.h"
 #include "toolkit/TApplication.h"
 
@@ -109,20 +109,16 @@ double timeOneReading() {
 
 int main(int argc, char** argv) {
     int rounds = 15;
-    std::string folder = std::filesystem::temp_directory_path() / "quillect-folder-bench";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--rounds") {
-            rounds = std::max(1, std::atoi(argv[i + 1]));
-        } else if (option == "--folder") {
-            folder = argv[i + 1];
-        }
-    }
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillect-folder-bench";
+    BenchmarkOptions options;
+    options.addInteger("rounds", "N", rounds, 1, "rounds of opening the folder beside ls -f");
+    options.addPath("folder", "DIR", folder, "where the folder of 20,000 files is made");
+    options.parse(argc, argv);
     const std::string display = useXDisplay();
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     makeFolder();
-    folder = std::filesystem::current_path().string();
+    folder = std::filesystem::current_path();
 
     toolkit::TApplication application;
     toolkit::Application->CreateForm(Form1);
@@ -134,13 +130,13 @@ int main(int argc, char** argv) {
 
     // One round of each first, so that both find the folder and the fonts in the caches.
     timeLs();
-    timeOpenBigFolder(folder);
+    timeOpenBigFolder(folder.string());
 
     std::vector<double> opens, lists, ratios, readings;
     std::printf("round  open ms  ls -f ms  open/ls\n");
     for (int round = 0; round < rounds; ++round) {
         const double ls = timeLs();
-        const double opened = timeOpenBigFolder(folder);
+        const double opened = timeOpenBigFolder(folder.string());
         readings.push_back(timeOneReading());
         opens.push_back(opened);
         lists.push_back(ls);

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "linux/ChildProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -6,16 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 extern char** environ;
-
-void quitBenchmark(const std::string& why) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
-    std::exit(1);
-}
 
 pid_t startProgram(const std::vector<std::string>& words, const std::string& output,
                    const std::string& display) {

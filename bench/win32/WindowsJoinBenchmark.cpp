@@ -18,22 +18,21 @@
 #include <windows.h>
 
 #include <QTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BenchmarkOptions.h"
 #include "JoinInputs.h"
 #include "JoinThroughWindow.h"
 #include "QuitBenchmark.h"
 #include "RoundTimes.h"
-#include "WindowsChildProcess.h"
 #include "app/Mpeg.h"
 #include "toolkit/TApplication.h"
+#include "win32/WindowsChildProcess.h"
 
 namespace {
 
@@ -102,19 +101,12 @@ int main(int argc, char** argv) {
     int rounds = 9;
     int pauseSeconds = 0;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillect-bench";
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (i + 1 < argc && option == "--rounds") {
-            rounds = std::max(1, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--pause") {
-            pauseSeconds = std::max(0, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--folder") {
-            folder = argv[++i];
-        } else {
-            quitBenchmark(
-                "usage: quillect_windows_join_bench [--rounds N] [--pause SECONDS] [--folder DIR]");
-        }
-    }
+    BenchmarkOptions options;
+    options.addInteger("rounds", "N", rounds, 1, "rounds of the 2 GiB join beside copy /b");
+    options.addInteger("pause", "SECONDS", pauseSeconds, 0,
+                       "seconds to wait before each timed copy");
+    options.addPath("folder", "DIR", folder, "where the inputs are made and joined");
+    options.parse(argc, argv);
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     makeJoinInputs();  // before the window reads the folder

@@ -1,4 +1,4 @@
-#include "VirtualDisplay.h"
+#include "linux/VirtualDisplay.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "ChildProcess.h"
+#include "linux/ChildProcess.h"
 
 namespace {
 

@@ -1,20 +1,10 @@
-#include "WindowsChildProcess.h"
+#include "win32/WindowsChildProcess.h"
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
 #include "QuitBenchmark.h"
-
-void quitBenchmark(const std::string& why) {
-    wchar_t program[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::fprintf(stderr, "%s: %s\n", std::filesystem::path(program).stem().string().c_str(),
-                 why.c_str());
-    std::exit(1);
-}
 
 std::chrono::steady_clock::duration runCommandLine(const std::wstring& commandLine) {
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};

@@ -32,7 +32,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,13 +41,14 @@
 #include <thread>
 #include <vector>
 
-#include "BusyMachine.h"
-#include "ChildProcess.h"
+#include "BenchmarkOptions.h"
 #include "JoinInputs.h"
 #include "JoinThroughWindow.h"
 #include "RoundTimes.h"
-#include "VirtualDisplay.h"
 #include "app/Mpeg.h"
+#include "linux/BusyMachine.h"
+#include "linux/ChildProcess.h"
+#include "linux/VirtualDisplay.h"
 #include "toolkit/TApplication.h"
 
 namespace {
@@ -137,10 +137,10 @@ long memoryGrowthKiB(int repeat) {
 }
 
 // Runs this program again, from wherever it was started, to measure one join's memory growth.
-long memoryGrowthKiBInAProcessOfItsOwn(const std::string& folder, int repeat) {
+long memoryGrowthKiBInAProcessOfItsOwn(const std::filesystem::path& folder, int repeat) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string result = "memory-" + std::to_string(repeat) + ".txt";
-    runProgram({self, "--folder", folder, "--memory", std::to_string(repeat)}, result);
+    runProgram({self, "--folder", folder.string(), "--memory", std::to_string(repeat)}, result);
     std::ifstream in(result);
     long kib = -1;
     if (!(in >> kib)) {
@@ -273,29 +273,23 @@ int main(int argc, char** argv) {
     int smallRounds = 12;
     int memoryRepeat = -1;
     bool cold = false;
-    std::string folder = std::filesystem::temp_directory_path() / "quillect-bench";
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--cold") {
-            cold = true;
-        } else if (i + 1 < argc && option == "--rounds") {
-            rounds = std::max(0, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--pause") {
-            pauseSeconds = std::max(0, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--busy-rounds") {
-            busyRounds = std::max(0, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--small-rounds") {
-            smallRounds = std::max(0, std::atoi(argv[++i]));
-        } else if (i + 1 < argc && option == "--folder") {
-            folder = argv[++i];
-        } else if (i + 1 < argc && option == "--memory") {
-            memoryRepeat = std::atoi(argv[++i]);
-        } else {
-            quitBenchmark(
-                "usage: quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] "
-                "[--pause SECONDS] [--folder DIR] [--cold] [--memory REPEAT]");
-        }
-    }
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillect-bench";
+    BenchmarkOptions options;
+    options.addInteger("rounds", "N", rounds, 0,
+                       "rounds of the 2 GiB join, the machine otherwise idle");
+    options.addInteger("busy-rounds", "N", busyRounds, 0,
+                       "rounds of the 2 GiB join with every CPU it may use kept busy");
+    options.addInteger("small-rounds", "N", smallRounds, 0, "rounds of the small join");
+    options.addInteger("pause", "SECONDS", pauseSeconds, 0,
+                       "seconds to wait before each timed copy of the 2 GiB join");
+    options.addPath("folder", "DIR", folder, "where the inputs are made and joined");
+    options.addFlag("cold", cold,
+                    "drop every cache before each timed copy, as root, instead of reading the "
+                    "inputs again");
+    options.addInteger("memory", "REPEAT", memoryRepeat, -1,
+                       "the benchmark's call of itself: the memory one join of the inputs REPEAT "
+                       "times adds; -1, none");
+    options.parse(argc, argv);
     const std::string display = useXDisplay();
     std::filesystem::create_directories(folder);
     folder = std::filesystem::canonical(folder);
