@@ -12,7 +12,7 @@
 // its own, for no input, 2 GiB and 8 GiB.
 //
 //   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--pause SECONDS]
-//                       [--folder DIR] [--cold]
+//                       [--folder DIR] [--cold] [--memory REPEAT]
 //
 // --busy-rounds runs as many rounds again with every CPU the benchmark may use kept busy by a
 // shell loop, as a user's machine is while it builds or renders. --pause waits before each timed
