@@ -61,6 +61,11 @@ constexpr Open input{false, OPEN_EXISTING};
 constexpr Open output{true, CREATE_ALWAYS};
 constexpr Open existingOutput{true, OPEN_EXISTING};
 
+HANDLE openSharedWithWriters(const std::string& name, std::uint32_t access) {
+    return CreateFileA(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
+}
+
 HANDLE opened(const std::string& name, const Open& open) {
     return open.writing ? createForWriting(name, open.creation) : openForReading(name);
 }
@@ -111,6 +116,28 @@ TEST(FileApi, ReadsInRequestsUntilItReturnsZeroAtTheEnd) {
         } while (reads.back() > 0);
         EXPECT_EQ(reads, c.reads);
         EXPECT_TRUE(CloseHandle(file));
+    }
+}
+
+// The end of a file is where it ends when it is read: what another writer adds later is read on.
+TEST(FileApi, ReadingOnAfterTheEndFindsWhatWasAddedMeanwhile) {
+    TemporaryFolder folder;
+    for (const std::size_t size : {std::size_t{10}, 3 * block + 5}) {
+        SCOPED_TRACE(size);
+        const std::string first = patternedBytes(size, 1);
+        const std::string added = patternedBytes(block + 7, 2);
+        folder.writeFile("clip.mpg", first);
+        const HANDLE reader = openSharedWithWriters("clip.mpg", GENERIC_READ);
+        ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(readInRequests(reader), first);
+
+        const HANDLE writer = openSharedWithWriters("clip.mpg", GENERIC_WRITE);
+        ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+        ASSERT_EQ(writeInRequests(writer, first + added), size + added.size());
+        ASSERT_TRUE(CloseHandle(writer));
+
+        EXPECT_EQ(readInRequests(reader), added);
+        EXPECT_TRUE(CloseHandle(reader));
     }
 }
 
