@@ -10,26 +10,25 @@ namespace os {
 
 namespace {
 
-// The library's openat takes its mode as a variable argument, which a pointer cannot hold.
-int OpenAt(int folder, const char* path, int flags, mode_t mode) {
-    return ::openat(folder, path, flags, mode);
+Syscalls RealSyscalls() {
+    return {.read = ::read,
+            .write = ::write,
+            .close = ::close,
+            .chdir = ::chdir,
+            // The library's openat takes its mode as a variable argument.
+            .openat = [](int folder, const char* path, int flags,
+                         mode_t mode) { return ::openat(folder, path, flags, mode); },
+            .linkat = ::linkat,
+            .renameat2 = ::renameat2,
+            .fchmod = ::fchmod,
+            .mountTable = "/proc/self/mountinfo",
+            .labelFolder = "/dev/disk/by-label"};
 }
-
-constexpr Syscalls realSyscalls{.read = ::read,
-                                .write = ::write,
-                                .close = ::close,
-                                .chdir = ::chdir,
-                                .openat = OpenAt,
-                                .linkat = ::linkat,
-                                .renameat2 = ::renameat2,
-                                .fchmod = ::fchmod,
-                                .mountTable = "/proc/self/mountinfo",
-                                .labelFolder = "/dev/disk/by-label"};
 
 }  // namespace
 
 Syscalls& SyscallsInForce() {
-    static Syscalls inForce = realSyscalls;
+    static Syscalls inForce = RealSyscalls();
     return inForce;
 }
 

@@ -9,18 +9,24 @@
 
 #include <sys/types.h>
 
+#include <functional>
+
 namespace os {
 
+// Each call may be any callable, so that a fake keeps its own state: a count of calls, the sizes
+// it saw, when it fails.
 struct Syscalls {
-    ssize_t (*read)(int fd, void* buffer, size_t count);
-    ssize_t (*write)(int fd, const void* buffer, size_t count);
-    int (*close)(int fd);
-    int (*chdir)(const char* path);
-    int (*openat)(int folder, const char* path, int flags, mode_t mode);
-    int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
-    int (*renameat2)(int fromFolder, const char* from, int toFolder, const char* to,
-                     unsigned flags);
-    int (*fchmod)(int fd, mode_t mode);
+    std::function<ssize_t(int fd, void* buffer, size_t count)> read;
+    std::function<ssize_t(int fd, const void* buffer, size_t count)> write;
+    std::function<int(int fd)> close;
+    std::function<int(const char* path)> chdir;
+    std::function<int(int folder, const char* path, int flags, mode_t mode)> openat;
+    std::function<int(int fromFolder, const char* from, int toFolder, const char* to, int flags)>
+        linkat;
+    std::function<int(int fromFolder, const char* from, int toFolder, const char* to,
+                      unsigned flags)>
+        renameat2;
+    std::function<int(int fd, mode_t mode)> fchmod;
     /// The kernel's mount table, and the folder of links that name volumes by their labels.
     /// Tests point them at files of their own to make volumes appear, change or vanish.
     const char* mountTable;

@@ -5,18 +5,24 @@
 // of attributes through an open file refused, as some shares and drives refuse them. Production
 // code never changes them.
 
+#include <functional>
+
 #include "os/win32/WindowsHeaders.h"
 
 namespace os::win32 {
 
-// The system's own HANDLE: within namespace os, HANDLE is the program's.
+// The system's own HANDLE: within namespace os, HANDLE is the program's. Each call may be any
+// callable, so that a fake keeps its own state.
 struct FileCalls {
-    BOOL(WINAPI* readFile)
-    (::HANDLE file, LPVOID buffer, DWORD count, LPDWORD read, LPOVERLAPPED overlapped);
-    BOOL(WINAPI* writeFile)
-    (::HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED overlapped);
-    BOOL(WINAPI* setFileInformationByHandle)
-    (::HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information, DWORD size);
+    std::function<BOOL(::HANDLE file, LPVOID buffer, DWORD count, LPDWORD read,
+                       LPOVERLAPPED overlapped)>
+        readFile;
+    std::function<BOOL(::HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written,
+                       LPOVERLAPPED overlapped)>
+        writeFile;
+    std::function<BOOL(::HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information,
+                       DWORD size)>
+        setFileInformationByHandle;
 };
 
 /// The calls in force.
