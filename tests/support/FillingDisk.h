@@ -25,7 +25,7 @@ class FillingDisk {
 
   private:
     struct Seam;
-    std::unique_ptr<Seam> seam_;  // the system's own seam, given back at the end
+    std::unique_ptr<Seam> seam_;  // the disk's state, and the system's seam given back at the end
 };
 
 }  // namespace testing_support

@@ -34,45 +34,47 @@ long long SystemSize(os::HANDLE file) {
     return size.QuadPart;
 }
 
-// Notes the size of every read and write the layer asks of the system.
-struct CallRecorder {
-    static inline std::vector<DWORD> reads;
-    static inline std::vector<DWORD> writes;
-
+// Notes the size of every read and write the layer asks of the system while it lives.
+class CallRecorder {
+  public:
     CallRecorder() {
-        reads.clear();
-        writes.clear();
-        os::win32::FileCallsInForce().readFile = [](HANDLE file, LPVOID buffer, DWORD count,
-                                                    LPDWORD read, LPOVERLAPPED overlapped) -> BOOL {
+        os::win32::FileCallsInForce().readFile = [this](HANDLE file, LPVOID buffer, DWORD count,
+                                                        LPDWORD read, LPOVERLAPPED overlapped) {
             reads.push_back(count);
             return ::ReadFile(file, buffer, count, read, overlapped);
         };
-        os::win32::FileCallsInForce().writeFile = [](HANDLE file, LPCVOID buffer, DWORD count,
-                                                     LPDWORD written,
-                                                     LPOVERLAPPED overlapped) -> BOOL {
+        os::win32::FileCallsInForce().writeFile = [this](HANDLE file, LPCVOID buffer, DWORD count,
+                                                         LPDWORD written, LPOVERLAPPED overlapped) {
             writes.push_back(count);
             return ::WriteFile(file, buffer, count, written, overlapped);
         };
     }
+    CallRecorder(const CallRecorder&) = delete;
+    CallRecorder& operator=(const CallRecorder&) = delete;
+
+    std::vector<DWORD> reads;
+    std::vector<DWORD> writes;
+
+  private:
+    os::win32::ScopedFileCalls restore_;  // the real calls are back before the notes go
 };
 
 }  // namespace
 
 TEST(FileBlocks, TheSystemIsAskedForWholeBlocksWhateverTheRequests) {
     TestFolder folder;
-    os::win32::ScopedFileCalls restore;
     const CallRecorder calls;
     const std::string data = patternedBytes(3 * block + 8192 + 5);
     const os::HANDLE out = createForWriting("clip.mpg");
     ASSERT_EQ(writeInRequests(out, data), data.size());
     EXPECT_TRUE(os::CloseHandle(out));
     // Its first write asks whether the handle may write at all; the rest is left for the close.
-    EXPECT_EQ(CallRecorder::writes, (std::vector<DWORD>{0, block, block, block, 8192 + 5}));
+    EXPECT_EQ(calls.writes, (std::vector<DWORD>{0, block, block, block, 8192 + 5}));
 
     const os::HANDLE in = openForReading("clip.mpg");
     EXPECT_EQ(readInRequests(in), data);
     EXPECT_TRUE(os::CloseHandle(in));
-    EXPECT_EQ(CallRecorder::reads, std::vector<DWORD>(5, block));  // the last one finds the end
+    EXPECT_EQ(calls.reads, std::vector<DWORD>(5, block));  // the last one finds the end
     EXPECT_EQ(folder.ReadFile(L"clip.mpg"), data);
 }
 

@@ -106,11 +106,10 @@ namespace {
 class RefusedThroughHandle {
   public:
     explicit RefusedThroughHandle(FILE_INFO_BY_HANDLE_CLASS refused) {
-        refused_ = refused;
         os::win32::FileCallsInForce().setFileInformationByHandle =
-            [](HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information,
-               DWORD size) -> BOOL {
-            if (what == refused_) {
+            [refused](HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information,
+                      DWORD size) -> BOOL {
+            if (what == refused) {
                 ::SetLastError(ERROR_NOT_SUPPORTED);
                 return FALSE;
             }
@@ -120,7 +119,6 @@ class RefusedThroughHandle {
 
   private:
     os::win32::ScopedFileCalls restore_;
-    static inline FILE_INFO_BY_HANDLE_CLASS refused_;
 };
 
 }  // namespace

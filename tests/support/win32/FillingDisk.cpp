@@ -8,45 +8,38 @@
 
 namespace testing_support {
 
-namespace {
-
-// The seam takes plain functions: the disk's state is the one disk's there is at a time.
-std::atomic<std::size_t> roomLeft;
-std::atomic<DWORD> failure;
-std::atomic<int> refused;
-
-BOOL WINAPI WriteWhileThereIsRoom(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written,
-                                  LPOVERLAPPED overlapped) {
-    const std::size_t room = roomLeft;
-    if (room == 0 && count > 0) {
-        ++refused;
-        *written = 0;
-        ::SetLastError(failure);
-        return FALSE;
-    }
-    const DWORD fits = static_cast<DWORD>(std::min<std::size_t>(count, room));
-    const BOOL done = ::WriteFile(file, buffer, fits, written, overlapped);
-    roomLeft -= *written;
-    return done;
-}
-
-}  // namespace
-
+// The disk's state, which the layer's writes change through the seam.
 struct FillingDisk::Seam {
-    os::win32::ScopedFileCalls restore;
+    std::atomic<std::size_t> roomLeft;
+    DWORD failure;
+    std::atomic<int> refused = 0;
+    os::win32::ScopedFileCalls restore;  // the real calls are back before the state goes
 };
 
 FillingDisk::FillingDisk(std::size_t room, int reason) : seam_(std::make_unique<Seam>()) {
-    roomLeft = room;
-    failure = static_cast<DWORD>(reason);
-    refused = 0;
-    os::win32::FileCallsInForce().writeFile = WriteWhileThereIsRoom;
+    seam_->roomLeft = room;
+    seam_->failure = static_cast<DWORD>(reason);
+    os::win32::FileCallsInForce().writeFile = [disk = seam_.get()](HANDLE file, LPCVOID buffer,
+                                                                   DWORD count, LPDWORD written,
+                                                                   LPOVERLAPPED overlapped) {
+        const std::size_t room = disk->roomLeft;
+        if (room == 0 && count > 0) {
+            ++disk->refused;
+            *written = 0;
+            ::SetLastError(disk->failure);
+            return FALSE;
+        }
+        const DWORD fits = static_cast<DWORD>(std::min<std::size_t>(count, room));
+        const BOOL done = ::WriteFile(file, buffer, fits, written, overlapped);
+        disk->roomLeft -= *written;
+        return done;
+    };
 }
 
 FillingDisk::~FillingDisk() = default;
 
 int FillingDisk::Refused() const {
-    return refused;
+    return seam_->refused;
 }
 
 void FillingDisk::MoveNothing() {
