@@ -6,7 +6,7 @@
 
 #include "support/QtText.h"
 #include "support/TemporaryFolder.h"
-#include "support/posix/TestVolumes.h"
+#include "support/linux/TestVolumes.h"
 #include "support/toolkit/WidgetTesting.h"
 #include "toolkit/TDriveComboBox.h"
 
