@@ -11,7 +11,7 @@
 namespace testing_support {
 
 /// The root of the drive that holds the absolute path `path`, as the browser names drives: the
-/// mount point of its volume by the mount table in force on POSIX, its letter's root ("C:\") on
+/// mount point of its volume by the mount table in force on Linux, its letter's root ("C:\") on
 /// Windows.
 std::string driveOf(const std::string& path);
 

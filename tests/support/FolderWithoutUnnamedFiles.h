@@ -10,7 +10,7 @@
 namespace testing_support {
 
 /// The file systems beside the local one that users keep their files on, none of which has
-/// unnamed files, each mounted for the purpose as a desktop mounts it: on POSIX an NTFS volume
+/// unnamed files, each mounted for the purpose as a desktop mounts it: on Linux an NTFS volume
 /// (a dual-boot disk, a USB drive) through ntfs-3g, a FAT32 stick through fusefat, an exFAT card
 /// through exfat-fuse, a Samba share opened through gvfs as GNOME opens it, and a folder on an
 /// SSH server through sshfs; on Windows, which has no unnamed files anywhere, a plain folder.

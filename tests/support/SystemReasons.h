@@ -24,7 +24,8 @@ enum class SystemFailure {
 /// The system's code for `failure`, as the layer's GetLastError() reports it.
 int codeFor(SystemFailure failure);
 
-/// The system's reason for `failure` as the error box shows it, closing the sentence it ends.
+/// The system's reason for `failure` as the error box shows it, closing the sentence it ends:
+/// on Linux, GNU's words.
 std::string reasonFor(SystemFailure failure);
 
 }  // namespace testing_support

@@ -7,7 +7,7 @@
 
 namespace testing_support {
 
-/// How a replacement file's temporary file comes about. On POSIX it is an unnamed file where the
+/// How a replacement file's temporary file comes about. On Linux it is an unnamed file where the
 /// file system has them, and a named one where the file system refuses them, in any of the ways
 /// file systems refuse them. Windows has no unnamed files: it is always a named one there.
 enum class TemporaryKind {

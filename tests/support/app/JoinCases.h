@@ -1,7 +1,8 @@
 #pragma once
 
 // The join's tables of cases, whose rows stand with the join's tests on every system and, where
-// a row needs what only POSIX has, with those on POSIX.
+// a row needs what only POSIX has, with those on POSIX, and where it needs what only Linux has
+// (its own calls, GNU's words), with those on Linux.
 
 #include <functional>
 #include <ostream>

@@ -6,7 +6,7 @@ namespace testing_support {
 
 /// While it lives, the file system treats this thread as an ordinary user ("nobody"), even
 /// when the tests run as root, so that permissions are enforced. Folders it must reach need to
-/// be open to others.
+/// be open to others. Linux does it with file-system user ids, its own (support/linux).
 class WithoutRootRights {
   public:
     WithoutRootRights();

@@ -1,45 +1,36 @@
-// The folder list on POSIX: links, names of any bytes, paths longer than one system call
-// takes, folders refused through the system-call seam or by permissions, a folder removed while
-// it is current, and volumes that come and go.
+// The folder list on any POSIX system: links, names of any bytes, paths longer than one system
+// call takes, folders refused through the system-call seam or by permissions, and a folder
+// removed while it is current.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTest>
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "support/Drives.h"
 #include "support/Folders.h"
-#include "support/TemporaryFolder.h"
 #include "support/posix/NestedFolders.h"
 #include "support/posix/RefusedFolder.h"
-#include "support/posix/TestVolumes.h"
 #include "support/posix/WithoutRootRights.h"
 #include "support/toolkit/DirectoryListBoxTest.h"
 #include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/RaisedMessage.h"
 #include "support/toolkit/WidgetTesting.h"
+#include "support/toolkit/posix/DirectoryListBoxFailureTest.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/TDirectoryListBox.h"
-#include "toolkit/TDriveComboBox.h"
 #include "toolkit/TFileListBox.h"
 
 using testing_support::concatenated;
 using testing_support::currentDirectory;
 using testing_support::entriesOf;
-using testing_support::expectShowing;
 using testing_support::messageRaisedBy;
 using testing_support::pathEntries;
 using testing_support::RefusedFolder;
-using testing_support::TemporaryFolder;
-using testing_support::TestVolumes;
 using testing_support::WithoutRootRights;
 using toolkit::EInOutError;
-using toolkit::TDirectoryListBox;
-using toolkit::TDriveComboBox;
 
 namespace {
 
@@ -137,19 +128,6 @@ TEST_F(DirectoryListBoxTest, AChangeOfFolderIsReadOnceForBothLists) {
     EXPECT_EQ(entriesOf(*files.Items()), (Names{"link.mpg", "plain.mpg"}));
 }
 
-struct OpenFailure {
-    const char* name;
-    int error;
-    const char* message;
-};
-
-void PrintTo(const OpenFailure& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class DirectoryListBoxFailureTest : public DirectoryListBoxTest,
-                                    public ::testing::WithParamInterface<OpenFailure> {};
-
 // The error reaches the application's error box, and the list stays exactly as it was.
 TEST_P(DirectoryListBoxFailureTest, AFolderThatCannotBeEnteredChangesNothing) {
     folder.makeFolder("locked");
@@ -185,8 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{"LinkLoop", ELOOP, "Invalid filename"},
                       OpenFailure{"TooManyOpenFiles", EMFILE, "Too many open files"},
                       OpenFailure{"NotReady", EIO, "I/O error 21"},
-                      OpenFailure{"StaleNetworkFolder", ESTALE, "I/O error 21"},
-                      OpenFailure{"TimedOut", ETIMEDOUT, "I/O error 110"}),
+                      OpenFailure{"StaleNetworkFolder", ESTALE, "I/O error 21"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DirectoryListBoxTest, AFolderWithoutTheRightToEnterItIsRefused) {
@@ -219,111 +196,6 @@ TEST_F(DirectoryListBoxTest, TheCurrentFolderRemovedWhileShown) {
     list->OpenEntry(list->ItemIndex() - 1);
     ExpectOn(folder.path());
     EXPECT_EQ(entriesOf(*list->Items()), pathEntries(folder.path()));
-}
-
-/// A folder list and the drive selector linked to it, with a volume of the test's own mounted on
-/// the sub-folder "usb" of a fresh folder that is the current directory.
-class ChangeOfDriveTest : public ::testing::Test {
-  protected:
-    ChangeOfDriveTest() {
-        folder.makeFolder("usb/clips/2024");
-        folder.makeFolder("here");
-        volumes.mount(usb, "STICK", "vfat");
-        std::filesystem::current_path(folder.path() + "/here");
-        list = std::make_unique<TDirectoryListBox>(nullptr);
-        list->SetDriveComboBox(&drives);
-        list->OnChange = [this](toolkit::TObject*) { ++changes; };
-        start = list->Drive();
-    }
-
-    void ExpectOn(const std::string& path) { expectShowing(*list, path); }
-
-    std::string ExpectError(const std::string& mountPoint) {
-        return messageRaisedBy<EInOutError>([&] { list->SetDrive(mountPoint); });
-    }
-
-    TemporaryFolder folder;
-    TestVolumes volumes{folder.path()};
-    const std::string usb = folder.path() + "/usb";
-    TDriveComboBox drives{nullptr};  // made before the volume on "usb" is mounted
-    std::unique_ptr<TDirectoryListBox> list;
-    std::string start;
-    int changes = 0;
-};
-
-TEST_F(ChangeOfDriveTest, TheCurrentFoldersOwnDriveOrNoneChangesNothing) {
-    list->SetDrive(start);
-    list->SetDrive("");
-    EXPECT_EQ(changes, 0);
-    ExpectOn(folder.path() + "/here");
-}
-
-TEST_F(ChangeOfDriveTest, AVolumeOpensFirstOnItsMountPointThenOnTheFolderLastShownOnIt) {
-    list->SetDrive(usb);
-    EXPECT_EQ(changes, 1);
-    ExpectOn(usb);
-    EXPECT_EQ(entriesOf(*list->Items()), (std::vector<std::string>{usb, "clips"}));
-    EXPECT_EQ(drives.Drive(), usb);
-
-    list->OpenEntry(1);
-    ExpectOn(usb + "/clips");
-    list->SetDrive(start);
-    ExpectOn(folder.path() + "/here");
-    EXPECT_EQ(drives.Drive(), start);
-    list->SetDrive(usb);
-    ExpectOn(usb + "/clips");
-    EXPECT_EQ(changes, 4);
-}
-
-TEST_F(ChangeOfDriveTest, AFolderLastShownThatIsGoneGivesWayToTheMountPoint) {
-    list->SetDrive(usb);
-    list->OpenEntry(1);
-    list->SetDrive(start);
-    std::filesystem::remove_all(usb + "/clips");
-    list->SetDrive(usb);
-    ExpectOn(usb);
-
-    // One that cannot be entered any more, too.
-    folder.makeFolder("usb/clips");
-    list->OpenEntry(1);
-    list->SetDrive(start);
-    RefusedFolder refused(usb + "/clips", EACCES);
-    list->SetDrive(usb);
-    ExpectOn(usb);
-}
-
-TEST_F(ChangeOfDriveTest, AVolumeThatIsGoneOrNotReadyIsReportedAndChangesNothing) {
-    const std::vector<std::string> entries = entriesOf(*list->Items());
-    {
-        RefusedFolder refused(usb, EIO);
-        EXPECT_EQ(ExpectError(usb), "I/O error 21");
-    }
-    volumes.unmount(usb);
-    // Its empty mount point is still a folder, but not the volume.
-    EXPECT_EQ(ExpectError(usb), "I/O error 21");
-    EXPECT_EQ(changes, 0);
-    ExpectOn(folder.path() + "/here");
-    EXPECT_EQ(entriesOf(*list->Items()), entries);
-    EXPECT_EQ(drives.Drive(), start);
-
-    volumes.mount(usb);
-    list->SetDrive(usb);
-    ExpectOn(usb);
-}
-
-TEST_F(ChangeOfDriveTest, OpeningAFolderOnAnotherVolumeMovesTheLinkedDriveSelectorToIt) {
-    TDriveComboBox unlinked(nullptr);
-    list->SetDrive(start);
-    list->OpenEntry(static_cast<int>(list->ItemIndex()) - 1);
-    ASSERT_EQ(list->Directory(), folder.path());
-    const auto entries = entriesOf(*list->Items());
-    list->OpenEntry(
-        static_cast<int>(std::find(entries.begin(), entries.end(), "usb") - entries.begin()));
-    ExpectOn(usb);
-    EXPECT_EQ(drives.Drive(), usb);
-    EXPECT_EQ(unlinked.Drive(), start);
-    TDriveComboBox later(nullptr);
-    EXPECT_EQ(later.Drive(), usb);
 }
 
 }  // namespace

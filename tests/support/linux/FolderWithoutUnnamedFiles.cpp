@@ -20,7 +20,7 @@ namespace {
 struct Kind {
     FileSystem kind;
     const char* name;
-    const char* scriptName;  // as tests/support/posix/file-systems.sh knows it
+    const char* scriptName;  // as tests/support/linux/file-systems.sh knows it
 };
 
 constexpr Kind kinds[] = {{FileSystem::Ntfs, "Ntfs", "ntfs"},
@@ -35,7 +35,7 @@ const Kind& kindOf(FileSystem kind) {
             return known;
         }
     }
-    throw std::invalid_argument("no such file system on POSIX");
+    throw std::invalid_argument("no such file system on Linux");
 }
 
 // Runs the mounting script with `words`, its output into `out` and its errors into `errors`;

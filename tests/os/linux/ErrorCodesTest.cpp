@@ -4,7 +4,8 @@
 
 #include <cerrno>
 
-// Every code of each meaning, the failures that no test brings about included.
+// Every code of each meaning, the failures that no test brings about included, and Linux's own
+// for a drive without its medium.
 TEST(InOutErrorCode, MapsTheSystemsErrorsByMeaning) {
     struct Case {
         int errnoValue, code;

@@ -1,4 +1,4 @@
-#include "support/posix/TestVolumes.h"
+#include "support/linux/TestVolumes.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "support/FillingDisk.h"
+#include "support/app/JoinCases.h"
+
+// Failures the system gives only when a test makes its calls fail, or only on POSIX. The cases
+// that expect the system's own words, GNU's, or make Linux's own calls fail stand with the
+// Linux cases.
+class PosixJoinFailure : public JoinFailure {
+  public:
+    // A disk that a case fills, given back at the end of the case.
+    static inline std::unique_ptr<testing_support::FillingDisk> disk;
+
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(::symlink("out.mpg", "link.mpg"), 0);
+        JoinFailure::SetUp();
+    }
+    void TearDown() override {
+        disk.reset();
+        JoinFailure::TearDown();
+    }
+};
