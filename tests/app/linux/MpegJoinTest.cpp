@@ -32,9 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "out",
                         {"a.mpg"},
                         [](auto&) {
-                            static int reads;
-                            reads = 0;
-                            os::SyscallsInForce().read = [](int fd, void* b, size_t n) -> ssize_t {
+                            os::SyscallsInForce().read = [reads = 0](int fd, void* b,
+                                                                     size_t n) mutable -> ssize_t {
                                 if (++reads == 2) {
                                     errno = EIO;
                                     return -1;

@@ -65,15 +65,12 @@ TEST_F(MainWindow, TheFullBarIsOnTheScreenBeforeTheFirstInputIsOpened) {
     addFile("a.mpg");
     addFile("b.mpg");
     typeDestination("out");
-    static testing_support::PaintRecorder* recorder;
-    static std::vector<int> paintedWhenOpened;
     testing_support::PaintRecorder bar(Form1->ProgressBar1);
-    recorder = &bar;
-    paintedWhenOpened.clear();
+    std::vector<int> paintedWhenOpened;
     os::ScopedSyscalls restore;
-    os::SyscallsInForce().openat = [](int folder, const char* path, int flags, mode_t mode) {
+    os::SyscallsInForce().openat = [&](int folder, const char* path, int flags, mode_t mode) {
         if (std::string(path) == "a.mpg") {
-            paintedWhenOpened = recorder->painted;
+            paintedWhenOpened = bar.painted;
         }
         return ::openat(folder, path, flags, mode);
     };

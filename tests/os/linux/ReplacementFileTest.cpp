@@ -90,12 +90,11 @@ TEST_P(Replacement, WhereTheNewFileCannotMoveInAfterTheEarlierMovedAsideTheEarli
     {
         ReplacementFile file(replacementPrefix);
         ASSERT_NO_FATAL_FAILURE(writeAndClose(file, path("out.mpg"), "new"));
-        ScopedSyscalls restore;
         // Refused over the earlier file, then refused again once that was moved aside.
-        static int movesIn;
-        movesIn = 0;
-        SyscallsInForce().renameat2 = [](int fromFolder, const char* from, int toFolder,
-                                         const char* to, unsigned flags) {
+        int movesIn = 0;
+        ScopedSyscalls restore;
+        SyscallsInForce().renameat2 = [&movesIn](int fromFolder, const char* from, int toFolder,
+                                                 const char* to, unsigned flags) {
             if (std::string_view(to).ends_with("/out.mpg") && ++movesIn == 2) {
                 errno = EIO;
                 return -1;
@@ -149,9 +148,7 @@ TEST_P(Replacement, APermissionChangeTheFileSystemCannotMakeStopsNothing) {
         ASSERT_EQ(::chmod("out.mpg", c.earlier), 0);
         {
             ScopedSyscalls restore;
-            static int refusal;
-            refusal = c.refusal;
-            SyscallsInForce().fchmod = [](int, mode_t) {
+            SyscallsInForce().fchmod = [refusal = c.refusal](int, mode_t) {
                 errno = refusal;
                 return -1;
             };
@@ -266,14 +263,11 @@ TEST(ReplacementFile, AWriterWhoseNewFileACleanUpTookMeanwhileGoesOnUnderAnother
     for (const bool removed : {true, false}) {
         SCOPED_TRACE(removed ? "removed" : "held");
         TemporaryFolder folder;
+        int cleanUp = -1;
+        int created = 0;
         ScopedSyscalls restore;
-        static bool removing;
-        static int cleanUp;
-        static int created;
-        removing = removed;
-        cleanUp = -1;
-        created = 0;
-        SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
+        SyscallsInForce().openat = [&, removing = removed](int at, const char* path, int flags,
+                                                           mode_t mode) {
             if ((flags & O_TMPFILE) == O_TMPFILE) {
                 errno = EOPNOTSUPP;
                 return -1;

@@ -31,11 +31,10 @@ TEST(EnterFolder, GoesThroughTheSystemCallsInForce) {
     std::filesystem::current_path(folder.path());
     folder.makeFolder("start");
     ASSERT_TRUE(os::EnterFolder(folder.at("start")));
+    int calls = 0;
     os::ScopedSyscalls restore;
-    static int calls;
-    calls = 0;
     // The first run of folders is entered, the second refused.
-    os::SyscallsInForce().chdir = [](const char* path) {
+    os::SyscallsInForce().chdir = [&calls](const char* path) {
         if (++calls == 3) {
             errno = EACCES;
             return -1;

@@ -137,17 +137,16 @@ TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
     const std::string data = patternedBytes(FileBlockSize * 2 + 3000);
     folder.writeFile("in.bin", data);
     ScopedSyscalls restore;
-    static int calls;
-    calls = 0;
     // Every other call is interrupted; the rest move at most 1000 bytes.
-    SyscallsInForce().read = [](int fd, void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().read = [calls = 0](int fd, void* buffer, size_t count) mutable -> ssize_t {
         if (++calls % 2 == 0) {
             errno = EINTR;
             return -1;
         }
         return ::read(fd, buffer, std::min<size_t>(count, 1000));
     };
-    SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().write = [calls = 0](int fd, const void* buffer,
+                                          size_t count) mutable -> ssize_t {
         if (++calls % 2 == 0) {
             errno = EINTR;
             return -1;
@@ -169,9 +168,7 @@ TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
     TemporaryFolder folder;
     folder.writeFile("in.bin", patternedBytes(FileBlockSize * 3));
     ScopedSyscalls restore;
-    static int calls;
-    calls = 0;
-    SyscallsInForce().read = [](int fd, void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().read = [calls = 0](int fd, void* buffer, size_t count) mutable -> ssize_t {
         if (++calls == 2) {
             errno = EIO;
             return -1;
@@ -193,16 +190,12 @@ TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
 
 TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) {
     TemporaryFolder folder;
+    std::atomic<int> writes = 0;
+    std::atomic<size_t> written = 0;
+    std::atomic<bool> onTheCallersThread = false;
+    const std::thread::id caller = std::this_thread::get_id();
     ScopedSyscalls restore;
-    static std::atomic<int> writes;
-    static std::atomic<size_t> written;
-    static std::atomic<bool> onTheCallersThread;
-    static std::thread::id caller;
-    writes = 0;
-    written = 0;
-    onTheCallersThread = false;
-    caller = std::this_thread::get_id();
-    SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+    SyscallsInForce().write = [&](int fd, const void* buffer, size_t count) -> ssize_t {
         onTheCallersThread = onTheCallersThread || std::this_thread::get_id() == caller;
         if (++writes == 3) {
             errno = EIO;
@@ -226,32 +219,36 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
 
 namespace {
 
-// Holds every write back until it is opened, and notes the size of each.
-struct WriteGate {
-    static inline std::atomic<bool> open;
-    static inline std::vector<size_t> sizes;  // one worker: its writes come one at a time
-
+// While it lives, holds every write back until it is opened, and notes the size of each.
+class WriteGate {
+  public:
     WriteGate() {
-        open = false;
-        sizes.clear();
-        SyscallsInForce().write = [](int fd, const void* buffer, size_t count) -> ssize_t {
-            open.wait(false);
+        SyscallsInForce().write = [this](int fd, const void* buffer, size_t count) -> ssize_t {
+            open_.wait(false);
             sizes.push_back(count);
             return ::write(fd, buffer, count);
         };
     }
+    WriteGate(const WriteGate&) = delete;
+    WriteGate& operator=(const WriteGate&) = delete;
 
-    static void Open() {
-        open = true;
-        open.notify_all();
+    void Open() {
+        open_ = true;
+        open_.notify_all();
     }
 
-    static std::thread openLater() {
-        return std::thread([] {
+    std::thread openLater() {
+        return std::thread([this] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             Open();
         });
     }
+
+    std::vector<size_t> sizes;  // one worker: its writes come one at a time
+
+  private:
+    std::atomic<bool> open_ = false;
+    ScopedSyscalls restore_;  // the real calls are back before the gate goes
 };
 
 off_t sizeOf(const std::string& name) {
@@ -266,23 +263,21 @@ off_t sizeOf(const std::string& name) {
 // the bytes in order.
 TEST(FileApi, BlocksReadyTogetherGoInOneWrite) {
     TemporaryFolder folder;
-    ScopedSyscalls restore;
     WriteGate gate;
     // The worker's first write waits while the caller fills the rest of the ring but half a block.
     const std::string data = patternedBytes(ring - FileBlockSize / 2);
     const HANDLE out = createForWriting("out.bin");
     EXPECT_EQ(writeInRequests(out, data), data.size());
-    WriteGate::Open();
+    gate.Open();
     EXPECT_TRUE(CloseHandle(out));
     EXPECT_EQ(folder.readFile("out.bin"), data);
     // Seven and a half blocks, one at a time, would be eight writes. However soon the worker
     // started, it wrote what it found ready at once, and what was ready when the gate opened.
-    EXPECT_LE(WriteGate::sizes.size(), 3u);
+    EXPECT_LE(gate.sizes.size(), 3u);
 }
 
 TEST(FileApi, ClosingAndReadingWaitForTheBlocksStillPending) {
     TemporaryFolder folder;
-    ScopedSyscalls restore;
     const std::string data = patternedBytes(ring - FileBlockSize / 2);
     for (const bool closing : {true, false}) {
         SCOPED_TRACE(closing ? "closing" : "reading");
@@ -290,7 +285,7 @@ TEST(FileApi, ClosingAndReadingWaitForTheBlocksStillPending) {
         const HANDLE out = createForWriting("out.bin");
         ASSERT_EQ(writeInRequests(out, data), data.size());
         EXPECT_EQ(sizeOf("out.bin"), 0);  // all of it still behind
-        std::thread opener = WriteGate::openLater();
+        std::thread opener = gate.openLater();
         if (closing) {
             EXPECT_TRUE(CloseHandle(out));
             EXPECT_EQ(sizeOf("out.bin"), static_cast<off_t>(data.size()));

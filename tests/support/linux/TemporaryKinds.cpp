@@ -10,13 +10,6 @@
 
 namespace testing_support {
 
-namespace {
-
-// The seam takes a plain function, so the refusal in force is kept here.
-int refusalInForce = 0;
-
-}  // namespace
-
 struct TemporaryFilesOfKind::Refusal {
     os::ScopedSyscalls restore;
 };
@@ -28,24 +21,25 @@ std::vector<TemporaryKind> temporaryKinds() {
 
 TemporaryFilesOfKind::TemporaryFilesOfKind(TemporaryKind kind)
     : refusal_(std::make_unique<Refusal>()) {
+    int refusal = 0;
     switch (kind) {
         case TemporaryKind::Unnamed:
             return;
         case TemporaryKind::RefusedAsUnsupported:
-            refusalInForce = EOPNOTSUPP;
+            refusal = EOPNOTSUPP;
             break;
         case TemporaryKind::RefusedAsFolder:
-            refusalInForce = EISDIR;
+            refusal = EISDIR;
             break;
         case TemporaryKind::RefusedAsInvalid:
-            refusalInForce = EINVAL;
+            refusal = EINVAL;
             break;
         case TemporaryKind::Named:
             throw std::invalid_argument("a named temporary file comes of a refused unnamed one");
     }
-    os::SyscallsInForce().openat = [](int at, const char* path, int flags, mode_t mode) {
+    os::SyscallsInForce().openat = [refusal](int at, const char* path, int flags, mode_t mode) {
         if ((flags & O_TMPFILE) == O_TMPFILE) {
-            errno = refusalInForce;
+            errno = refusal;
             return -1;
         }
         return ::openat(at, path, flags, mode);

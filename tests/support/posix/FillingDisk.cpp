@@ -10,43 +10,35 @@
 
 namespace testing_support {
 
-namespace {
-
-// The seam takes plain functions, and the layer writes from a thread of its own: the disk's state
-// is the one disk's there is at a time.
-std::atomic<std::size_t> roomLeft;
-std::atomic<int> failure;
-std::atomic<int> refused;
-
-ssize_t WriteWhileThereIsRoom(int fd, const void* buffer, std::size_t count) {
-    const std::size_t room = roomLeft;
-    if (room == 0) {
-        ++refused;
-        errno = failure;
-        return -1;
-    }
-    const ssize_t n = ::write(fd, buffer, std::min(count, room));
-    roomLeft -= static_cast<std::size_t>(std::max<ssize_t>(n, 0));
-    return n;
-}
-
-}  // namespace
-
+// The disk's state, which the layer's writes change from the thread it writes on.
 struct FillingDisk::Seam {
-    os::ScopedSyscalls restore;
+    std::atomic<std::size_t> roomLeft;
+    int failure;
+    std::atomic<int> refused = 0;
+    os::ScopedSyscalls restore;  // the real calls are back before the state goes
 };
 
 FillingDisk::FillingDisk(std::size_t room, int reason) : seam_(std::make_unique<Seam>()) {
-    roomLeft = room;
-    failure = reason;
-    refused = 0;
-    os::SyscallsInForce().write = WriteWhileThereIsRoom;
+    seam_->roomLeft = room;
+    seam_->failure = reason;
+    os::SyscallsInForce().write = [disk = seam_.get()](int fd, const void* buffer,
+                                                       std::size_t count) -> ssize_t {
+        const std::size_t room = disk->roomLeft;
+        if (room == 0) {
+            ++disk->refused;
+            errno = disk->failure;
+            return -1;
+        }
+        const ssize_t n = ::write(fd, buffer, std::min(count, room));
+        disk->roomLeft -= static_cast<std::size_t>(std::max<ssize_t>(n, 0));
+        return n;
+    };
 }
 
 FillingDisk::~FillingDisk() = default;
 
 int FillingDisk::Refused() const {
-    return refused;
+    return seam_->refused;
 }
 
 void FillingDisk::MoveNothing() {

@@ -6,28 +6,16 @@
 
 namespace testing_support {
 
-namespace {
-
-// The seam takes a plain function, so the refusal in force is kept here.
-std::string refusedPath;
-int refusedError = 0;
-
-}  // namespace
-
 RefusedFolder::RefusedFolder(const std::string& path, int error) {
-    refusedPath = path;
-    refusedError = error;
-    os::SyscallsInForce().chdir = [](const char* folder) {
-        if (refusedPath == folder) {
-            errno = refusedError;
+    os::SyscallsInForce().chdir = [path, error](const char* folder) {
+        if (path == folder) {
+            errno = error;
             return -1;
         }
         return ::chdir(folder);
     };
 }
 
-RefusedFolder::~RefusedFolder() {
-    refusedPath.clear();
-}
+RefusedFolder::~RefusedFolder() = default;
 
 }  // namespace testing_support
