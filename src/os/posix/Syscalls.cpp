@@ -28,8 +28,9 @@ Syscalls RealSyscalls() {
 }  // namespace
 
 Syscalls& SyscallsInForce() {
-    static Syscalls inForce = RealSyscalls();
-    return inForce;
+    // Never destroyed: a handle still open at exit writes what it held back through it.
+    static Syscalls* const inForce = new Syscalls(RealSyscalls());
+    return *inForce;
 }
 
 ScopedSyscalls::ScopedSyscalls() : saved_(SyscallsInForce()) {}

@@ -3,8 +3,10 @@
 namespace os::win32 {
 
 FileCalls& FileCallsInForce() {
-    static FileCalls inForce{::ReadFile, ::WriteFile, ::SetFileInformationByHandle};
-    return inForce;
+    // Never destroyed: a handle still open at exit writes what it held back through it.
+    static FileCalls* const inForce =
+        new FileCalls{::ReadFile, ::WriteFile, ::SetFileInformationByHandle};
+    return *inForce;
 }
 
 ScopedFileCalls::ScopedFileCalls() : saved_(FileCallsInForce()) {}
