@@ -183,7 +183,7 @@ TEST_P(Replacement, ReplacesTheFileALinkLeadsToAndKeepsTheLink) {
 }
 
 // Wine finds no file of a name longer than the file system takes, and so does not refuse it when
-// the replacement is created: the case is POSIX's alone.
+// the replacement is created: the case is left out on Windows.
 TEST_P(Replacement, RefusesATargetNameLongerThanTheFileSystemTakes) {
     ReplacementFile file(replacementPrefix);
     EXPECT_FALSE(file.Create(path(std::string(300, 'n') + ".mpg")));
