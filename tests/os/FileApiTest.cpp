@@ -127,17 +127,18 @@ TEST(FileApi, ReadingOnAfterTheEndFindsWhatWasAddedMeanwhile) {
         const std::string first = patternedBytes(size, 1);
         const std::string added = patternedBytes(block + 7, 2);
         folder.writeFile("clip.mpg", first);
-        const HANDLE reader = openSharedWithWriters("clip.mpg", GENERIC_READ);
-        ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-        EXPECT_EQ(readInRequests(reader), first);
+        // Closed at the end of the round, whatever it asserts on the way.
+        FileHandle reader(openSharedWithWriters("clip.mpg", GENERIC_READ));
+        ASSERT_TRUE(reader.Valid());
+        EXPECT_EQ(readInRequests(reader.Get()), first);
 
-        const HANDLE writer = openSharedWithWriters("clip.mpg", GENERIC_WRITE);
-        ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-        ASSERT_EQ(writeInRequests(writer, first + added), size + added.size());
-        ASSERT_TRUE(CloseHandle(writer));
+        FileHandle writer(openSharedWithWriters("clip.mpg", GENERIC_WRITE));
+        ASSERT_TRUE(writer.Valid());
+        ASSERT_EQ(writeInRequests(writer.Get(), first + added), size + added.size());
+        ASSERT_TRUE(writer.Close());
 
-        EXPECT_EQ(readInRequests(reader), added);
-        EXPECT_TRUE(CloseHandle(reader));
+        EXPECT_EQ(readInRequests(reader.Get()), added);
+        EXPECT_TRUE(reader.Close());
     }
 }
 
