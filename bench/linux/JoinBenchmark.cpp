@@ -4,12 +4,14 @@
 //
 // A small join first: four inputs of a few bytes each, where what the user waits for is the
 // window's own work around the copy; `cat` of the same files beside it. Then four 512 MiB files,
-// against `cat` of the same files into the same folder and against a floor no join whose loop sees
-// every byte can go below. Page-cached, the write floor: as many bytes written into the same
-// folder by one thread in 128 KiB writes from one buffer, reading nothing, since buffered writes
-// to one file go one at a time. With cold caches, the read floor: the inputs read in 128 KiB
-// reads, writing nothing. Last, how much a join grows the program's memory, each in a process of
-// its own, for no input, 2 GiB and 8 GiB.
+// against `cat` of the same files into the same folder, against the plainest loop that sees every
+// byte (one thread reading each input into one 128 KiB buffer and writing it out again), and
+// against a floor no such loop can go below. Page-cached, the write floor: as many bytes written
+// into the same folder by one thread in 128 KiB writes from one buffer, reading nothing, since
+// buffered writes to one file go one at a time. With cold caches, the read floor: the inputs read
+// in 128 KiB reads, writing nothing. `cat` moves the bytes from file to file inside the system and
+// never copies them into its own memory, which the join, and the loop, must. Last, how much a join
+// grows the program's memory, each in a process of its own, for no input, 2 GiB and 8 GiB.
 //
 //   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--pause SECONDS]
 //                       [--folder DIR] [--cold] [--memory REPEAT]
@@ -102,6 +104,33 @@ double timeWriteFloor() {
     }
     const double elapsed = seconds(Clock::now() - start);
     std::filesystem::remove("floor-out.mpg");
+    return elapsed;
+}
+
+// One thread, one 128 KiB buffer, each input read into it and written out of it again: the least
+// CPU a copy whose bytes pass through the program's memory takes. On a machine whose every CPU is
+// busy, that CPU time is what a copy waits for.
+double timeReadWriteLoop() {
+    std::vector<char> block(128 << 10);
+    const auto start = Clock::now();
+    const int out = ::open("loop-out.mpg", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::uintmax_t written = 0;
+    for (const std::string& name : joinInputs) {
+        const int in = out < 0 ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        ssize_t count = 0;
+        while (in >= 0 && (count = ::read(in, block.data(), block.size())) > 0 &&
+               ::write(out, block.data(), count) == count) {
+            written += count;
+        }
+        if (in >= 0) {
+            ::close(in);
+        }
+    }
+    if (out < 0 || ::close(out) != 0 || written != joinInputs.size() * joinInputSize) {
+        quitBenchmark("cannot copy the inputs into loop-out.mpg");
+    }
+    const double elapsed = seconds(Clock::now() - start);
+    std::filesystem::remove("loop-out.mpg");
     return elapsed;
 }
 
@@ -202,66 +231,77 @@ struct Activity {
     }
 };
 
-// Rounds of the large join against `cat` and the floor, each copy going first, second and third
-// in turn. Prints each round, with what the join's process did, and the fastest, median and
-// slowest of each copy.
+// Rounds of the large join against `cat`, the loop and the floor, each copy going first in turn.
+// Prints each round, with what the join's process did, and the fastest, median and slowest of
+// each copy.
 void measureBigJoin(int rounds, bool cold, int pauseSeconds, const char* machine) {
     std::printf("4 x %ju MiB, %s, %d s before each copy, %s; load average %s\n",
                 joinInputSize >> 20, cold ? "cold caches" : "page-cached", pauseSeconds, machine,
                 loadAverage().c_str());
-    enum Copy { Join, Cat, Floor };
-    std::vector<double> times[3];
+    enum Copy { Join, Cat, Loop, Floor, Copies };
+    const char* names[Copies] = {"join", "cat", "loop", "floor"};
+    std::vector<double> times[Copies];
     std::printf(
-        "round  first  join s   cat s  floor s  join/cat  floor/cat   join: user s  system s  "
-        "waits  preempted  faults   cat: cpu s\n");
+        "round  first  join s   cat s  loop s  floor s  join/cat  loop/cat  floor/cat   join: "
+        "user s  system s  waits  preempted  faults   cat: cpu s\n");
     for (int round = 0; round < rounds; ++round) {
-        double time[3] = {};
+        double time[Copies] = {};
         Activity join;
         double catCpu = 0;
-        for (int turn = 0; turn < 3; ++turn) {
-            const Copy copy = static_cast<Copy>((round + turn) % 3);
+        for (int turn = 0; turn < Copies; ++turn) {
+            const Copy copy = static_cast<Copy>((round + turn) % Copies);
             std::this_thread::sleep_for(std::chrono::seconds(pauseSeconds));
             if (cold) {
                 dropCaches();
             } else {
                 readJoinInputs();
             }
-            if (copy == Join) {
-                const Activity before = Activity::now();
-                time[copy] = timeJoinThroughWindow(joinInputs, joinInputSize);
-                join = Activity::now() - before;
-            } else {
-                time[copy] = copy == Cat ? timeCat(joinInputs, &catCpu)
-                             : cold      ? timeReadFloor()
-                                         : timeWriteFloor();
+            const Activity before = Activity::now();
+            switch (copy) {
+                case Join:
+                    time[copy] = timeJoinThroughWindow(joinInputs, joinInputSize);
+                    join = Activity::now() - before;
+                    break;
+                case Cat:
+                    time[copy] = timeCat(joinInputs, &catCpu);
+                    break;
+                case Loop:
+                    time[copy] = timeReadWriteLoop();
+                    break;
+                default:
+                    time[copy] = cold ? timeReadFloor() : timeWriteFloor();
+                    break;
             }
             times[copy].push_back(time[copy]);
         }
-        const char* first[] = {"join", "cat", "floor"};
         std::printf(
-            "%5d  %-5s  %6.3f  %6.3f  %6.3f  %8.2f  %9.2f  %12.3f  %8.3f  %5ld  %9ld  %6ld  "
-            "%11.3f\n",
-            round + 1, first[round % 3], time[Join], time[Cat], time[Floor], time[Join] / time[Cat],
-            time[Floor] / time[Cat], join.userSeconds, join.systemSeconds, join.waits,
-            join.preempted, join.faults, catCpu);
+            "%5d  %-5s  %6.3f  %6.3f  %6.3f  %6.3f  %8.2f  %8.2f  %9.2f  %12.3f  %8.3f  %5ld  "
+            "%9ld  %6ld  %11.3f\n",
+            round + 1, names[round % Copies], time[Join], time[Cat], time[Loop], time[Floor],
+            time[Join] / time[Cat], time[Loop] / time[Cat], time[Floor] / time[Cat],
+            join.userSeconds, join.systemSeconds, join.waits, join.preempted, join.faults, catCpu);
         std::fflush(stdout);  // each round as it ends, also into a pipe
     }
     const auto summary = [&](const char* what, auto figure) {
-        double value[3];
-        for (int copy = 0; copy < 3; ++copy) {
+        double value[Copies];
+        for (int copy = 0; copy < Copies; ++copy) {
             value[copy] = figure(times[copy]);
         }
-        std::printf("%-8s join %.3f s, cat %.3f s, floor %.3f s, join/cat %.2f, floor/cat %.2f\n",
-                    what, value[Join], value[Cat], value[Floor], value[Join] / value[Cat],
-                    value[Floor] / value[Cat]);
+        std::printf(
+            "%-8s join %.3f s, cat %.3f s, loop %.3f s, floor %.3f s, join/cat %.2f, loop/cat "
+            "%.2f, floor/cat %.2f, join/loop %.2f\n",
+            what, value[Join], value[Cat], value[Loop], value[Floor], value[Join] / value[Cat],
+            value[Loop] / value[Cat], value[Floor] / value[Cat], value[Join] / value[Loop]);
     };
     summary("fastest:", fastest);
     summary("median:", median);
     summary("slowest:", slowest);
-    std::printf("spread, slowest / median: join %.2f, cat %.2f, floor %.2f\n",
-                slowest(times[Join]) / median(times[Join]),
-                slowest(times[Cat]) / median(times[Cat]),
-                slowest(times[Floor]) / median(times[Floor]));
+    std::printf("spread, slowest / median:");
+    for (int copy = 0; copy < Copies; ++copy) {
+        std::printf("%s %s %.2f", copy ? "," : "", names[copy],
+                    slowest(times[copy]) / median(times[copy]));
+    }
+    std::printf("\n");
 }
 
 }  // namespace
