@@ -90,21 +90,31 @@ double timeCat(const std::vector<std::string>& files, double* cpuSeconds = nullp
     return elapsed;
 }
 
-double timeWriteFloor() {
-    std::vector<char> block(128 << 10, '\x5a');
+// Times `write`, which fills the open file it is given and returns how many bytes it wrote, from
+// the file's creation until it is closed with as many bytes as the inputs hold; then removes it.
+template <typename Write>
+double timeWritingInto(const std::string& name, Write write) {
     const auto start = Clock::now();
-    const int fd = ::open("floor-out.mpg", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::uintmax_t written = 0;
-    while (fd >= 0 && written < joinInputs.size() * joinInputSize &&
-           ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
-        written += block.size();
-    }
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::uintmax_t written = fd < 0 ? 0 : write(fd);
     if (fd < 0 || ::close(fd) != 0 || written != joinInputs.size() * joinInputSize) {
-        quitBenchmark("cannot write floor-out.mpg");
+        quitBenchmark("cannot write " + name);
     }
     const double elapsed = seconds(Clock::now() - start);
-    std::filesystem::remove("floor-out.mpg");
+    std::filesystem::remove(name);
     return elapsed;
+}
+
+double timeWriteFloor() {
+    std::vector<char> block(128 << 10, '\x5a');
+    return timeWritingInto("floor-out.mpg", [&](int out) {
+        std::uintmax_t written = 0;
+        while (written < joinInputs.size() * joinInputSize &&
+               ::write(out, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
+            written += block.size();
+        }
+        return written;
+    });
 }
 
 // One thread, one 128 KiB buffer, each input read into it and written out of it again: the least
@@ -112,26 +122,21 @@ double timeWriteFloor() {
 // busy, that CPU time is what a copy waits for.
 double timeReadWriteLoop() {
     std::vector<char> block(128 << 10);
-    const auto start = Clock::now();
-    const int out = ::open("loop-out.mpg", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::uintmax_t written = 0;
-    for (const std::string& name : joinInputs) {
-        const int in = out < 0 ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        ssize_t count = 0;
-        while (in >= 0 && (count = ::read(in, block.data(), block.size())) > 0 &&
-               ::write(out, block.data(), count) == count) {
-            written += count;
+    return timeWritingInto("loop-out.mpg", [&](int out) {
+        std::uintmax_t written = 0;
+        for (const std::string& name : joinInputs) {
+            const int in = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            ssize_t count = 0;
+            while (in >= 0 && (count = ::read(in, block.data(), block.size())) > 0 &&
+                   ::write(out, block.data(), count) == count) {
+                written += count;
+            }
+            if (in >= 0) {
+                ::close(in);
+            }
         }
-        if (in >= 0) {
-            ::close(in);
-        }
-    }
-    if (out < 0 || ::close(out) != 0 || written != joinInputs.size() * joinInputSize) {
-        quitBenchmark("cannot copy the inputs into loop-out.mpg");
-    }
-    const double elapsed = seconds(Clock::now() - start);
-    std::filesystem::remove("loop-out.mpg");
-    return elapsed;
+        return written;
+    });
 }
 
 double timeReadFloor() {
