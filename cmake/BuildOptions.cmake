@@ -7,6 +7,11 @@ option(QUILLECT_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
 # The project's own checks treat warnings as errors; others' compilers and flags may warn where
 # these do not, and still build it.
 option(QUILLECT_WERROR "Treat compiler warnings as errors" OFF)
+# A Debian package is built with the flags dpkg-buildflags gives, hardening above all: fortified
+# calls, the stack protector, relocations read-only and bound at start. Off in a plain build, which
+# keeps its builder's own flags; the project's trees (CMakePresets.json) take them.
+option(QUILLECT_DEBIAN_BUILD_FLAGS
+    "Build with the flags Debian builds its packages with (dpkg-buildflags, hardening=+all)" OFF)
 if(QUILLECT_SANITIZE AND QUILLECT_SANITIZE_THREAD)
     message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer")
 endif()
@@ -36,4 +41,33 @@ if(QUILLECT_SANITIZE)
 elseif(QUILLECT_SANITIZE_THREAD)
     target_compile_options(quillect_build_options INTERFACE -fsanitize=thread)
     target_link_options(quillect_build_options INTERFACE -fsanitize=thread)
+endif()
+
+if(QUILLECT_DEBIAN_BUILD_FLAGS)
+    if(WIN32)
+        message(FATAL_ERROR "QUILLECT_DEBIAN_BUILD_FLAGS is for Linux builds")
+    endif()
+    find_program(QUILLECT_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    # Asked each time the tree is configured, from the source folder, as a package build asks.
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                ${QUILLECT_DPKG_BUILDFLAGS} --get ${kind}
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE debian_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    # Before the build type's own flags, so that a tree's optimisation level stays its own; the
+    # package's test holds the program to them.
+    set(QUILLECT_DEBIAN_COMPILE_FLAGS "${debian_CPPFLAGS} ${debian_CXXFLAGS}")
+    string(PREPEND CMAKE_CXX_FLAGS "${QUILLECT_DEBIAN_COMPILE_FLAGS} ")
+    foreach(kind EXE SHARED MODULE)
+        string(PREPEND CMAKE_${kind}_LINKER_FLAGS "${debian_LDFLAGS} ")
+    endforeach()
+    if(QUILLECT_SANITIZE OR QUILLECT_SANITIZE_THREAD)
+        # A sanitizer checks the calls that fortification would replace with checked ones of
+        # the C library, which it does not see into; and the sanitized trees stay unoptimised,
+        # where fortification cannot work.
+        target_compile_options(quillect_build_options INTERFACE -U_FORTIFY_SOURCE)
+    endif()
 endif()

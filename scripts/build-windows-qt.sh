@@ -5,7 +5,8 @@
 # release's, and must be of the target's version), and installs it as
 # CACHE/qt6-base-<version>-mingw64. About 40 minutes on 2 cores.
 # scripts/build-windows.sh runs it when no Qt for Windows of that version is at hand.
-# Usage (as root, unattended): scripts/build-windows-qt.sh CACHE
+# Usage (unattended; a user who is not root is asked for the sudo password where the
+# release's source entries must be added): scripts/build-windows-qt.sh CACHE
 set -euo pipefail
 
 cache=${1:?usage: build-windows-qt.sh CACHE}
@@ -14,8 +15,16 @@ export DEBIAN_FRONTEND=noninteractive
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 toolchain=${project}/cmake/mingw-w64-x86_64-compilers.cmake
 
-"${project}/scripts/install-packages.sh" g++-mingw-w64-x86-64-posix ninja-build cmake \
-    perl qt6-base-dev qt6-base-dev-tools xz-utils dpkg-dev
+"${project}/scripts/install-packages.sh" --for "building Qt for Windows" \
+    g++-mingw-w64-x86-64-posix ninja-build cmake perl qt6-base-dev qt6-base-dev-tools xz-utils \
+    dpkg-dev
+as_root() {
+    if ((EUID == 0)); then
+        "$@"
+    else
+        sudo -- "$@"
+    fi
+}
 # The source of the very version of Qt installed: the release's own repositories (its updates
 # and security updates included) hold it, which needs their source entries.
 host=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
@@ -26,8 +35,8 @@ if ! apt-get source --print-uris "qt6-base=${host}" </dev/null >/dev/null 2>&1; 
         if [[ ${origin} == Debian ]]; then
             printf 'deb-src %s %s %s\n' "${uri}" "${suite}" "${component}"
         fi
-    done >/etc/apt/sources.list.d/quillect-debian-src.list
-    apt-get update -qq </dev/null
+    done | as_root tee /etc/apt/sources.list.d/quillect-debian-src.list >/dev/null
+    as_root apt-get update -qq </dev/null
 fi
 
 rm -rf "${work}"

@@ -4,12 +4,13 @@
 # is), the installer build-windows/quillect-<version>-win64-setup.exe, and the Windows test
 # programs that scripts/test-windows.sh runs under Wine.
 #
-# Runs unattended from a fresh Debian 12 or 13 machine on, as root where it must install what it
-# needs or put Qt for Windows in place; on a prepared machine any user may run it. Qt for Windows
-# is of the version of the release's own Qt, whose moc, rcc and uic the cross build runs, and is
-# kept in a cache outside the tree (/var/cache/quillect): unpacked there once from
-# ../shared/windows/qt6-base-<version>-mingw64.tar.xz where that archive is at hand, else built
-# there once from the release's qt6-base source package (about 40 minutes on 2 cores).
+# Runs unattended from a fresh Debian 12 or 13 machine on, as root or as a person, who is asked
+# for the sudo password where packages are missing (as root for a person, through sudo, it
+# installs and then builds as that person). Qt for Windows is of the version of the release's
+# own Qt, whose moc, rcc and uic the cross build runs, and is kept in a cache outside the tree
+# (/var/cache/quillect, or ~/.cache/quillect for a user who cannot write there): unpacked there
+# once from ../shared/windows/qt6-base-<version>-mingw64.tar.xz where that archive is at hand,
+# else built there once from the release's qt6-base source package (about 40 minutes on 2 cores).
 #
 # Usage: scripts/build-windows.sh [-DVARIABLE=VALUE...]   build, with these CMake settings too
 #        scripts/build-windows.sh --qt-at-hand            exit 0 when Qt for Windows of the
@@ -18,8 +19,9 @@
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=scripts/invoking-user.sh
+source scripts/invoking-user.sh
 
-cache=/var/cache/quillect
 build="build-windows"
 
 # The version of the release's Qt (6.4.2, 6.8.2, ...): the installed one, else the one apt
@@ -36,10 +38,22 @@ host_qt_version() {
     echo "${version%%[+~-]*}"
 }
 
-# The Qt in the cache, if one of that version was unpacked or built there.
-cached_qt() {
-    local folder=${cache}/qt6-base-${qt_version}-mingw64
+# The machine's cache, where it holds that Qt or may be written; else the user's own.
+system_cache=/var/cache/quillect
+user_cache=${XDG_CACHE_HOME:-${HOME}/.cache}/quillect
+qt_in() {
+    local folder=$1/qt6-base-${qt_version}-mingw64
     [[ -f ${folder}/lib/cmake/Qt6/Qt6Config.cmake ]] && echo "${folder}"
+}
+cached_qt() {
+    qt_in "${system_cache}" || { ((EUID != 0)) && qt_in "${user_cache}"; }
+}
+writable_cache() {
+    if ((EUID == 0)) || [[ -w ${system_cache} ]]; then
+        echo "${system_cache}"
+    else
+        echo "${user_cache}"
+    fi
 }
 
 qt_archive() {
@@ -53,7 +67,7 @@ if [[ ${1:-} == --qt-at-hand ]]; then
         exit 1
     fi
     if ! cached_qt >/dev/null && ! qt_archive >/dev/null; then
-        echo "no Qt ${qt_version} for Windows at hand (in ${cache}, or" \
+        echo "no Qt ${qt_version} for Windows at hand (in $(writable_cache), or" \
             "../shared/windows/qt6-base-${qt_version}-mingw64.tar.xz)"
         exit 1
     fi
@@ -83,10 +97,15 @@ packages=(
     xdotool
     xz-utils
 )
-scripts/install-packages.sh "${packages[@]}"
+scripts/install-packages.sh --for "the Windows build" "${packages[@]}"
+person=$(invoking_user)
+if [[ -n ${person} ]]; then
+    continue_as "${person}" "$@"
+fi
 qt_version=$(host_qt_version)
 
 if ! qt=$(cached_qt); then
+    cache=$(writable_cache)
     mkdir -p "${cache}"
     if archive=$(qt_archive); then
         echo "build-windows.sh: unpacking ${archive} into ${cache}"

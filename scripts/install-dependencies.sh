@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quillect need, those that are
-# missing; as root where any is. The same names on Debian 12, Debian 13 and unstable.
+# Installs the Debian packages that Quillect needs for what is named, those that are missing:
+# through sudo where the user is not root (scripts/install-packages.sh). The same names on
+# Debian 12, Debian 13 and unstable.
+#
+# Usage: install-dependencies.sh SET...
+#   program          building and running Quillect (scripts/run.sh, scripts/package.sh)
+#   virtual-display  running it where there is no display, on a virtual X display
+#   wayland          running it natively on a Wayland desktop
+#   tests            the test suite, beside the program's own (scripts/test.sh)
 set -euo pipefail
 
-packages=(
+program=(
     # Toolchain; g++ also brings the AddressSanitizer and UBSan run times.
     cmake
     g++
@@ -12,8 +19,27 @@ packages=(
     qt6-base-dev
     # Qt6Gui's CMake package looks for the OpenGL headers.
     libgl-dev
-    # Ships the offscreen and xcb platform plugins the tests and the program load at run time.
+    # Ships the xcb and offscreen platform plugins the program and the tests load at run time.
     libqt6gui6
+    # The flags Debian builds its packages with (dpkg-buildflags), which every tree takes, and
+    # CPack's dependency finder for the package (dpkg-shlibdeps).
+    dpkg-dev
+    # Hands a joined file to the desktop's player.
+    xdg-utils
+)
+
+virtual_display=(
+    xvfb
+    xauth
+    # A sans-serif font, which a machine without a desktop may lack.
+    fonts-dejavu-core
+)
+
+# Qt loads its Wayland platform from a plug-in of its own package; without it the program
+# would run through XWayland.
+wayland=(qt6-wayland)
+
+tests=(
     # GoogleTest's CMake package and the sources it is built from.
     libgtest-dev
     googletest
@@ -24,13 +50,11 @@ packages=(
     xvfb
     xauth
     openbox
-    # Hands a joined file to the desktop's player.
-    xdg-utils
     # The file systems users keep their files on beside the local one, mounted by the tests on
     # their own: NTFS, FAT32 and exFAT images through FUSE (exFAT on a loop device, which
     # util-linux's losetup makes); a Samba share on 127.0.0.1 opened through gvfs on a session
-    # bus of the test's own, as GNOME opens smb:// addresses; a folder over SSH on 127.0.0.1
-    # through sshfs.
+    # bus of the test's own, as GNOME opens smb:// addresses; a folder of an SFTP server through
+    # sshfs, the server on a pipe of the test's own, so that no SSH server is needed.
     ntfs-3g
     dosfstools
     fusefat
@@ -42,8 +66,7 @@ packages=(
     gvfs
     gvfs-backends
     gvfs-fuse
-    openssh-client
-    openssh-server
+    openssh-sftp-server
     sshfs
     # The project's code style, in one version on every release: the layout clang-format gives
     # changes from version to version, so no other version's answer counts.
@@ -53,13 +76,30 @@ packages=(
     # The format and shell-script checks take the project's files from its repository.
     git
     # Checking the installed application and its Debian package: the desktop entry and AppStream
-    # validators, CPack's dependency finder (dpkg-shlibdeps), Debian's policy checker, and the X
-    # tools that find the started program's window.
+    # validators, Debian's policy checker and its check of the program's hardening
+    # (hardening-check, in devscripts), and the X tools that find the started program's window.
     desktop-file-utils
     appstream
-    dpkg-dev
     lintian
+    devscripts
     x11-utils
 )
 
-exec "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
+# What each set is for, as a user who must install it is told.
+packages=()
+purposes=()
+for set in "$@"; do
+    case ${set} in
+        program) packages+=("${program[@]}") && purposes+=("building and running Quillect") ;;
+        virtual-display) packages+=("${virtual_display[@]}") && purposes+=("a virtual display") ;;
+        wayland) packages+=("${wayland[@]}") && purposes+=("running natively on Wayland") ;;
+        tests) packages+=("${tests[@]}") && purposes+=("its test suite") ;;
+        *) echo "install-dependencies.sh: no such set: ${set}" >&2 && exit 1 ;;
+    esac
+done
+purpose=$(IFS=, && echo "${purposes[*]}")
+
+# The Samba server the tests start on their own is never the machine's: installing it neither
+# starts its services nor enables them for boot.
+exec "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" --for "${purpose//,/, }" \
+    --server samba "${packages[@]}"

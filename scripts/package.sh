@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Installs what Quillect needs, builds it in ./build and makes its Debian package there, ready
-# for `apt install ./build/quillect_<version>_<arch>.deb`.
+# Installs what Quillect needs (through sudo where the user is not root), builds it in ./build and
+# makes its Debian package there, ready for `sudo apt install ./build/quillect_<version>_<arch>.deb`.
+# Started as root for a person (sudo), it installs as root and builds as that person.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=scripts/invoking-user.sh
+source scripts/invoking-user.sh
 
-scripts/install-dependencies.sh </dev/null
+scripts/install-dependencies.sh program </dev/null
+person=$(invoking_user)
+if [[ -n ${person} ]]; then
+    continue_as "${person}" "$@"
+fi
 
 # The tree the test suite and the program are built in too, as a packager builds it; what the
 # package holds is built, not the tests.
-cmake --preset release
-cmake --build --preset release -j"$(nproc)" --target quillect quillect_desktop_files
+cmake --preset program
+cmake --build --preset program -j"$(nproc)" --target quillect quillect_desktop_files
 # CPack reads the package's settings from packaging/CMakeLists.txt; its dependencies come from
 # the libraries the program links.
 (cd build && cpack -G DEB)

@@ -1,17 +1,41 @@
 #!/usr/bin/env bash
-# Installs what Quillect needs, builds it in ./build and starts it.
+# Installs what building and running Quillect need (through sudo, which asks for the password,
+# where the user is not root), builds it in ./build and starts it on the user's display: natively
+# on Wayland, else on X11, else, where there is no display at all, on a virtual X display.
+# Started as root for a person (sudo), it installs as root and builds and runs as that person; it
+# never starts the program as root on a desktop.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=scripts/invoking-user.sh
+source scripts/invoking-user.sh
 
-scripts/install-dependencies.sh
+person=$(invoking_user)
+if ((EUID == 0)) && [[ -z ${person} ]] && display_at_hand; then
+    echo "run.sh: not starting Quillect as root on the display ${DISPLAY:-${WAYLAND_DISPLAY}}:" \
+        "run scripts/run.sh as your own user, in a clone of your own (it asks sudo for the" \
+        "packages it installs), or without DISPLAY and WAYLAND_DISPLAY to start it on a virtual" \
+        "display" >&2
+    exit 1
+fi
 
-# The tree the test suite and the package are built in too, as a packager builds it; the program
-# alone is built, not the tests.
-cmake --preset release
-cmake --build --preset release -j"$(nproc)" --target quillect
+sets=(program)
+if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
+    sets+=(wayland)
+elif [[ -z ${DISPLAY:-} ]]; then
+    sets+=(virtual-display)
+fi
+scripts/install-dependencies.sh "${sets[@]}"
+if [[ -n ${person} ]]; then
+    continue_as "${person}" "$@"
+fi
 
-if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+# The release tree, which the test suite and the package are built in too, as a packager builds
+# it; the program alone is built, without the tests and what they need.
+cmake --preset program
+cmake --build --preset program -j"$(nproc)"
+
+if display_at_hand; then
     exec build/src/app/quillect
 fi
 

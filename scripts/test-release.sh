@@ -2,13 +2,15 @@
 # Tries Quillect on a Debian release as a new user of that release would: makes a clean system of
 # it with debootstrap, clones the project's committed state into it with ../shared beside the
 # clone, and runs the README's test command there as root, with no display and no standard
-# input. The system is removed afterwards, whatever the outcome.
+# input, /tmp as the release has it at boot. Once the command has ended, no SSH or Samba server
+# may run in the system or be enabled for its boot. The system is removed afterwards, whatever
+# the outcome.
 #
 # Usage (as root): scripts/test-release.sh [--keep] RELEASE [COMMAND...]
 #   RELEASE   a Debian suite: bookworm, trixie, sid, ...
 #   COMMAND   run in the clone instead of scripts/test.sh (scripts/run.sh, say)
 #   --keep    keep the system, and say where, to look into it afterwards
-# Exits with the command's status.
+# Exits with the command's status, or 1 where a server was left running or enabled.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -39,7 +41,13 @@ mirror=${mirror:-http://deb.debian.org/debian/}
 started=${SECONDS}
 system=$(mktemp -d "/var/tmp/quillect-${release}.XXXXXX")
 chmod 755 "${system}"
-# shellcheck disable=SC2317 # called by the EXIT trap alone
+# A checkout of a person's, run through sudo, is one that git trusts for this script's reading.
+if [[ $(stat -c %u .) != 0 ]]; then
+    printf '[safe]\n\tdirectory = %s\n\tdirectory = %s/.git\n' "${PWD}" "${PWD}" \
+        >"${system}.gitconfig"
+    export GIT_CONFIG_GLOBAL=${system}.gitconfig
+fi
+# shellcheck disable=SC2317,SC2329 # called by the EXIT trap alone
 remove_system() {
     local pid
     # What the command left running inside ends with it.
@@ -55,6 +63,7 @@ remove_system() {
         # removal stays on the system's own file system all the same.
         rm -rf --one-file-system "${system}"
     fi
+    rm -f "${system}.gitconfig"
 }
 trap remove_system EXIT
 
@@ -85,25 +94,60 @@ git clone --quiet --no-hardlinks "${PWD}" "${system}/work/quillect"
 echo "test-release.sh: system ready in $((SECONDS - started)) s; running ${command[*]}" \
     "in a clone of $(git rev-parse --short HEAD)"
 
-# The system's own /proc, /sys, /dev (FUSE and pseudo-terminals included) and a fresh /run and
-# /dev/shm, mounted in a mount namespace of the command's own, so that nothing stays mounted
-# once it ends, and ../shared read-only.
+# /tmp as the release has it at boot: a tmpfs of its own where systemd mounts one by default
+# (Debian 13 on), with the options of its unit, unless the system masks it; else a folder of the
+# root file system.
+tmp_options=
+for unit in "${system}/usr/lib/systemd/system/tmp.mount" "${system}/lib/systemd/system/tmp.mount"; do
+    if [[ -f ${unit} && ! -L ${system}/etc/systemd/system/tmp.mount ]]; then
+        tmp_options=$(sed -n 's/^Options=//p' "${unit}" | sed 's/%%/%/g')
+        break
+    fi
+done
+echo "test-release.sh: /tmp is ${tmp_options:+a tmpfs (${tmp_options})}${tmp_options:-a folder}," \
+    "as the release has it"
+
+# The system's own /proc, /sys, /dev (FUSE and pseudo-terminals included), a fresh /run and
+# /dev/shm, and /tmp as above, mounted in a mount namespace of the command's own, so that nothing
+# stays mounted once it ends, and ../shared read-only.
 ran=${SECONDS}
 status=0
 # shellcheck disable=SC2016 # the inner shell expands its own arguments
 unshare --mount --propagation private bash -euo pipefail -c '
-    system=$1 shared=$2
-    shift 2
+    system=$1 shared=$2 tmp_options=$3
+    shift 3
     mount -t proc proc "${system}/proc"
     mount -t sysfs sysfs "${system}/sys"
     mount --bind /dev "${system}/dev"
     mount --bind /dev/pts "${system}/dev/pts"
     mount -t tmpfs tmpfs "${system}/dev/shm"
     mount -t tmpfs tmpfs "${system}/run"
+    if [[ -n ${tmp_options} ]]; then
+        mount -t tmpfs -o "${tmp_options}" tmpfs "${system}/tmp"
+    fi
     mount --bind -o ro "${shared}" "${system}/work/shared"
     exec chroot "${system}" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root TERM=dumb ${CI:+CI=${CI}} bash -c "cd /work/quillect && exec \"\$@\"" bash "$@"
-' bash "${system}" "${shared}" "${command[@]}" </dev/null || status=$?
+' bash "${system}" "${shared}" "${tmp_options}" "${command[@]}" </dev/null || status=$?
+
+# Whatever the command installed and ran, it left no SSH or Samba server running in the system
+# or enabled for its boot: the tests start their own and end them.
+servers='sshd|smbd|nmbd|samba|samba-dcerpcd|winbindd'
+for pid in /proc/[0-9]*; do
+    if [[ $(readlink "${pid}/root" 2>/dev/null) == "${system}" ]] &&
+        grep -qxE "${servers}" "${pid}/comm" 2>/dev/null; then
+        echo "test-release.sh: FAIL: $(cat "${pid}/comm") (process ${pid##*/}) still runs" >&2
+        status=1
+    fi
+done
+enabled=$(find "${system}/etc/systemd/system" "${system}"/etc/rc[2-5].d -mindepth 1 \
+    \( -path '*.wants/*' -o -path '*/etc/rc?.d/S*' \) 2>/dev/null |
+    grep -E '/(S[0-9]*)?(ssh|smbd|nmbd|samba|winbind)[^/]*$' || true)
+if [[ -n ${enabled} ]]; then
+    echo "test-release.sh: FAIL: SSH or Samba services are enabled for boot:" \
+        "$(tr '\n' ' ' <<<"${enabled}")" >&2
+    status=1
+fi
 
 echo "test-release.sh: ${command[*]} on Debian ${release} ended with status ${status}" \
     "after $((SECONDS - ran)) s ($((SECONDS - started)) s in all)"

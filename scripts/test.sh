@@ -3,10 +3,16 @@
 # (./build) and under AddressSanitizer and UndefinedBehaviorSanitizer (./build-sanitize); then the
 # file layer's tests under ThreadSanitizer (./build-tsan), and, whenever Qt for Windows is at hand,
 # the Windows build and its tests under Wine.
-# Runs unattended as root with no display and no standard input; exits non-zero on any failure.
+# Runs unattended as root with no display and no standard input, as CI runs it; a person runs it
+# as themselves, and it installs what is missing through sudo (as root for a person, through
+# sudo, it installs and then runs as that person). The cases that need root (file systems
+# mounted through FUSE and loop devices, rights taken away) are skipped without it, and say so.
+# Exits non-zero on any failure.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=scripts/invoking-user.sh
+source scripts/invoking-user.sh
 
 # Says what each part took, so that the suite's cost stays known on every machine it runs on.
 part_started=${SECONDS}
@@ -22,7 +28,7 @@ failed() {
     echo "test.sh: $1" >&2
     failures+=("$1")
 }
-# shellcheck disable=SC2317 # called by the EXIT trap alone
+# shellcheck disable=SC2317,SC2329 # called by the EXIT trap alone
 say_outcome() {
     local status=$? where
     where="$(. /etc/os-release && echo "${PRETTY_NAME}") with ${jobs} CPUs"
@@ -37,8 +43,15 @@ say_outcome() {
 }
 trap say_outcome EXIT
 
-scripts/install-dependencies.sh </dev/null
+scripts/install-dependencies.sh program tests </dev/null
 part_done "installing what was missing"
+person=$(invoking_user)
+if [[ -n ${person} ]]; then
+    continue_as "${person}" "$@"
+fi
+if ((EUID != 0)); then
+    echo "test.sh: running as $(id -un), not root: the cases that need root are skipped"
+fi
 
 # The test programs start the application object even when the build only lists their cases,
 # so the build needs the headless platform too, and the sanitized listing the leak suppressions.
@@ -88,14 +101,8 @@ build_and_test release build
 build_and_test sanitize build-sanitize
 
 # The file layer writes behind on threads of its own: its tests run under ThreadSanitizer too.
-# Nothing else in the program has threads, so only they are built and run here.
-cmake --preset tsan -DQUILLECT_WERROR=ON
-cmake --build --preset tsan -j"${jobs}"
-part_done "building build-tsan"
-if ! LC_ALL=C TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/test_os </dev/null; then
-    failed "the os tests failed under ThreadSanitizer in build-tsan"
-fi
-part_done "the tests in build-tsan"
+# Nothing else in the program has threads, so only they are built and run there.
+build_and_test tsan build-tsan
 
 # The Windows build and its tests under Wine, whenever Qt for Windows is at hand.
 if missing=$(scripts/build-windows.sh --qt-at-hand); then

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Builds Quillect's Debian package with CPack, holds it to Debian's policy with lintian, and
 # unpacks it to check its contents and that the packaged program starts.
-# Usage: debian-package.sh BUILD_DIR APP_ID
+# With --hardened, the package is held to the hardening of Debian's own: the program compiled with
+# every one of FLAGS (the release's dpkg-buildflags) and linked as they have it.
+# Usage: debian-package.sh BUILD_DIR SOURCE_DIR APP_ID [--hardened FLAGS]
 set -euo pipefail
 
-build=$1 id=$2
+build=$1 source=$2 id=$3
+hardened=false
+if [[ ${4:-} == --hardened ]]; then
+    hardened=true
+    read -r -a compile_flags <<<"$5"
+fi
 work=$(mktemp -d)
 trap 'stop_display; rm -rf "${work}"' EXIT
 # shellcheck source=tests/install/started-window.sh
@@ -22,7 +29,8 @@ fi
 deb=${packages[0]}
 
 # Errors fail; warnings are shown, for whoever reads the log.
-lintian --fail-on error --info "${deb}" || fail "lintian reports errors"
+lintian --fail-on error --info "${deb}" >"${work}/lintian.log" 2>&1 || fail "lintian reports errors"
+cat "${work}/lintian.log"
 
 [[ $(dpkg-deb -f "${deb}" Package) == quillect ]] || fail "the package is not named quillect"
 
@@ -63,6 +71,38 @@ for file in usr/share/applications/${id}.desktop usr/share/icons/hicolor/48x48/a
 done
 [[ -x ${root}/usr/bin/quillect ]] || fail "not in the package as a program: /usr/bin/quillect"
 ((failures == 0)) || exit 1
+
+if ${hardened}; then
+    # Every source of the program was compiled with each flag; the compile commands of CMake's
+    # database are one line each, followed by their file's.
+    unflagged=$(awk -v source="${source}/src/" -v flags="${compile_flags[*]}" '
+        /^ *"command":/ { command = $0 " " }
+        /^ *"file":/ && index($0, "\"" source) {
+            if (index(command, " -U_FORTIFY_SOURCE ")) {
+                print $2 " undoes -D_FORTIFY_SOURCE"
+            }
+            n = split(flags, wanted, " ")
+            for (i = 1; i <= n; ++i) {
+                if (!index(command, " " wanted[i] " ")) {
+                    print $2 " lacks " wanted[i]
+                }
+            }
+        }' "${build}/compile_commands.json" | head -n 5)
+    [[ -z ${unflagged} ]] || fail "not compiled as Debian compiles its packages: ${unflagged}"
+    grep -q '"file": "'"${source}"'/src/app/Quillect.cpp"' "${build}/compile_commands.json" ||
+        fail "the compile commands name no source of the program"
+    # What the linked program shows of it: position-independent, the stack protector, read-only
+    # relocations bound at start, and the protections the release's compiler flags add. Fortified
+    # calls cannot be seen in a program whose calls the compiler could all check already; the
+    # compile commands above show the flag.
+    checks=(--nofortify)
+    [[ " ${compile_flags[*]} " == *" -fcf-protection "* ]] || checks+=(--nocfprotection)
+    hardening-check "${checks[@]}" "${root}/usr/bin/quillect" ||
+        fail "hardening-check finds the packaged program less hardened than Debian's"
+    if grep -E '^[EWI]: quillect: hardening-' "${work}/lintian.log"; then
+        fail "lintian finds the package less hardened than Debian's"
+    fi
+fi
 
 # The packaged program, unpacked, starts and shows its window.
 start_display

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Mounts, for a test, a file system of a kind users keep their files on, as a desktop mounts it,
 # in a work folder of the test's own, and takes it down again with every process it started.
-# Servers listen on 127.0.0.1 alone. Needs root and /dev/fuse.
+# Servers listen on 127.0.0.1 alone, or on a pipe. Needs root and /dev/fuse.
 #
 # Usage: file-systems.sh mount KIND WORK   prints the writable folder on the new file system
 #        file-systems.sh unmount WORK      unmounts it, ends its servers, and says nothing
@@ -9,7 +9,7 @@
 #        fat32    a FAT32 image through fusefat, as a USB stick
 #        exfat    an exFAT image through exfat-fuse, as an SD card
 #        smb      a Samba share, opened through gvfs as GNOME opens smb:// addresses
-#        sshfs    a folder on an SSH server, through sshfs
+#        sshfs    a folder of an SFTP server, through sshfs, as an SSH server's folders are
 set -euo pipefail
 
 action=${1:?usage: file-systems.sh mount KIND WORK | unmount WORK}
@@ -134,34 +134,29 @@ CONF
     echo "${folder}"
 }
 
+# sshfs speaks SFTP to the server over a pipe of its own, as it speaks to the sftp-server that
+# an SSH server starts for it: the same server program, with no SSH server, keys or port.
 mount_sshfs() {
-    local port ssh=${work}/ssh folder=${work}/volume
-    port=$(free_port)
-    mkdir -p "${ssh}" "${work}/remote" "${folder}"
-    quietly ssh-keygen -q -t ed25519 -N '' -f "${ssh}/host"
-    quietly ssh-keygen -q -t ed25519 -N '' -f "${ssh}/user"
-    cp "${ssh}/user.pub" "${ssh}/authorized_keys"
-    cat >"${ssh}/sshd_config" <<CONF
-ListenAddress 127.0.0.1:${port}
-HostKey ${ssh}/host
-PidFile ${ssh}/sshd.pid
-AuthorizedKeysFile ${ssh}/authorized_keys
-PermitRootLogin prohibit-password
-PasswordAuthentication no
-KbdInteractiveAuthentication no
-UsePAM no
-StrictModes no
-Subsystem sftp internal-sftp
-CONF
-    # The server's privilege separation needs its folder, which a system without a running sshd
-    # may lack.
-    mkdir -p /run/sshd
-    setsid /usr/sbin/sshd -D -e -f "${ssh}/sshd_config" </dev/null >"${ssh}/sshd.out" 2>&1 &
+    local folder=${work}/volume sftp=${work}/sftp
+    mkdir -p "${sftp}" "${work}/remote" "${folder}"
+    mkfifo "${sftp}/requests" "${sftp}/replies"
+    local server
+    for server in /usr/lib/openssh/sftp-server /usr/libexec/sftp-server; do
+        [[ -x ${server} ]] && break
+    done
+    [[ -x ${server} ]] || fail "no sftp-server (the package openssh-sftp-server)"
+    # Each in a session of its own, as the other servers here. A pipe opens once both ends are
+    # open: sshfs opens the end the server waits on first.
+    setsid "${server}" -e <"${sftp}/requests" >"${sftp}/replies" 2>"${sftp}/server.log" &
     remember process $!
-    wait_listening "${port}" || fail "sshd did not listen on port ${port}: $(tail -n 5 "${ssh}/sshd.out")"
-    quietly sshfs -p "${port}" -o "IdentityFile=${ssh}/user,StrictHostKeyChecking=no" \
-        -o UserKnownHostsFile=/dev/null,BatchMode=yes "$(id -un)@127.0.0.1:${work}/remote" \
-        "${folder}"
+    setsid sshfs -f -o passive "127.0.0.1:${work}/remote" "${folder}" \
+        >"${sftp}/requests" <"${sftp}/replies" 2>"${sftp}/sshfs.log" &
+    remember process $!
+    for _ in $(seq 100); do
+        mountpoint -q "${folder}" && break
+        sleep 0.1
+    done
+    mountpoint -q "${folder}" || fail "sshfs did not mount: $(tail -n 5 "${sftp}/sshfs.log")"
     remember mount "${folder}"
     echo "${folder}"
 }
