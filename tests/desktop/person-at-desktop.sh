@@ -66,12 +66,13 @@ end_session() {
 trap end_session EXIT
 
 # Runs a command line in the person's terminal, answering sudo's prompt with the password, and
-# waits for `done_when` (a command) to succeed, for at most `seconds`.
+# waits for `done_when` (a command) to succeed, for at most `seconds`. What the terminal shows goes
+# to ${log} too, ending with the command's exit status.
 in_terminal() {
     local seconds=$1 done_when=$2 command=$3
     as_account tmux kill-server 2>/dev/null || true
     as_account env "${session_env[@]}" tmux new-session -d -s desk -x 200 -y 50 \
-        "cd ${clone} && ${command} 2>&1 | tee -a ${home}/terminal.log; echo \"exit status \${PIPESTATUS[0]}\" >>${home}/terminal.log; sleep 600"
+        "cd ${clone} && ${command} 2>&1 | tee ${log}; echo \"exit status \${PIPESTATUS[0]}\" >>${log}; sleep 600"
     local deadline=$((SECONDS + seconds)) answered=0
     until ${done_when}; do
         if ((SECONDS >= deadline)); then
@@ -99,13 +100,14 @@ window_shown() {
     window_pid >/dev/null
 }
 run_ended() {
-    grep -q '^exit status' "${home}/terminal.log" 2>/dev/null
+    grep -q '^exit status' "${log}" 2>/dev/null
 }
 shown_or_ended() {
     window_shown || run_ended
 }
 
 step "the run command as ${account}, on ${account}'s display"
+log=${home}/run.log
 started=${SECONDS}
 if ! in_terminal 1800 shown_or_ended "scripts/run.sh"; then
     fail "the run command showed no window within 30 minutes"
@@ -133,14 +135,22 @@ else
     step "what the test command installs, as ${account}"
     command="scripts/install-dependencies.sh program tests" seconds=1800
 fi
-: >"${home}/terminal.log"
+log=${home}/tests.log
+started=${SECONDS}
 if ! in_terminal "${seconds}" run_ended "${command}"; then
     fail "${command} did not end in time"
-elif ! grep -q '^exit status 0$' "${home}/terminal.log"; then
-    fail "${command} failed: $(tail -n 20 "${home}/terminal.log")"
+elif ! grep -q '^exit status 0$' "${log}"; then
+    fail "${command} failed: $(tail -n 20 "${log}")"
+else
+    step "${command} ended after $((SECONDS - started)) s"
 fi
 others=$(find "${clone}" ! -user "${account}" -printf '%u %p\n' | head -n 5)
 [[ -z ${others} ]] || fail "files in ${account}'s clone are another user's: ${others}"
+
+# What each command had apt install, as apt said it.
+for log in "${home}/run.log" "${home}/tests.log"; do
+    step "${log##*/}: $(grep -hE 'newly installed|^After this operation' "${log}" | paste -sd' ')"
+done
 
 ((failures == 0)) && step "all checks passed"
 ((failures == 0))
