@@ -104,8 +104,11 @@ for unit in "${system}/usr/lib/systemd/system/tmp.mount" "${system}/lib/systemd/
         break
     fi
 done
-echo "test-release.sh: /tmp is ${tmp_options:+a tmpfs (${tmp_options})}${tmp_options:-a folder}," \
-    "as the release has it"
+if [[ -n ${tmp_options} ]]; then
+    echo "test-release.sh: /tmp is a tmpfs (${tmp_options}), as the release mounts it"
+else
+    echo "test-release.sh: /tmp is a folder of the root file system, as the release has it"
+fi
 
 # The system's own /proc, /sys, /dev (FUSE and pseudo-terminals included), a fresh /run and
 # /dev/shm, and /tmp as above, mounted in a mount namespace of the command's own, so that nothing
