@@ -32,6 +32,15 @@ if(WIN32)
     # without what nothing here uses; alike in every target, so that all share one precompiled
     # header.
     target_compile_definitions(quillect_build_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
+    # Hardened as Windows expects of a program: loaded anywhere in the 64-bit address space
+    # (ASLR with high entropy; ld keeps the relocations that moving it needs), data never run
+    # as code (DEP), and stack buffers checked on return. Said here, not left to the linker's
+    # defaults, which older binutils did not have. The stack protector's run time is
+    # deployed with the program (WindowsRuntime.cmake).
+    set(QUILLECT_WINDOWS_STACK_PROTECTOR -fstack-protector-strong)
+    target_compile_options(quillect_build_options INTERFACE ${QUILLECT_WINDOWS_STACK_PROTECTOR})
+    target_link_options(quillect_build_options INTERFACE ${QUILLECT_WINDOWS_STACK_PROTECTOR}
+        LINKER:--dynamicbase,--high-entropy-va,--nxcompat)
 endif()
 if(QUILLECT_SANITIZE)
     set(sanitizers -fsanitize=address,undefined)

@@ -13,6 +13,49 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     list(APPEND QUILLECT_WINDOWS_RUNTIME_DLLS "${path}")
 endforeach()
 
+# The stack protector's guard and failure handler: GCC links them from its own libssp-0.dll
+# where it was built with libssp (Debian 12's and 13's are), else from the mingw-w64 run time
+# (version 11 and later have them), which needs nothing beside the program. A program built
+# with the protector tells which: the compiler's DLLs it imports.
+if(NOT DEFINED CACHE{QUILLECT_STACK_PROTECTOR_DLLS})
+    set(probe ${CMAKE_BINARY_DIR}/CMakeFiles/stack-protector-probe.exe)
+    try_compile(linked SOURCE_FROM_CONTENT probe.cpp [[
+#include <cstring>
+int Copy(const char* text) {
+    char buffer[64];
+    std::strcpy(buffer, text);
+    return buffer[1];
+}
+int main(int, char** arguments) { return Copy(arguments[0]); }
+]]
+        NO_CACHE COMPILE_DEFINITIONS ${QUILLECT_WINDOWS_STACK_PROTECTOR}
+        LINK_OPTIONS ${QUILLECT_WINDOWS_STACK_PROTECTOR}
+        OUTPUT_VARIABLE output COPY_FILE ${probe})
+    if(NOT linked)
+        message(FATAL_ERROR "The compiler cannot link a program with "
+            "${QUILLECT_WINDOWS_STACK_PROTECTOR}:\n${output}")
+    endif()
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${probe}
+        OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+    set(dlls)
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE "^DLL Name: " "" dll "${import}")
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        # The system's DLLs, which the compiler does not have, it names back as they are.
+        if(IS_ABSOLUTE "${path}" AND EXISTS "${path}")
+            get_filename_component(path "${path}" REALPATH)
+            list(APPEND dlls "${path}")
+        endif()
+    endforeach()
+    file(REMOVE ${probe})
+    set(QUILLECT_STACK_PROTECTOR_DLLS "${dlls}" CACHE INTERNAL
+        "The compiler's DLLs that the stack protector needs beside a program")
+endif()
+list(APPEND QUILLECT_WINDOWS_RUNTIME_DLLS ${QUILLECT_STACK_PROTECTOR_DLLS})
+list(REMOVE_DUPLICATES QUILLECT_WINDOWS_RUNTIME_DLLS)
+
 # The plug-ins a Qt Widgets program loads on Windows: the screen's, and the native style, which
 # Qt 6.7 and later call the modern Windows style (with the Windows 11 style beside it).
 set(QUILLECT_WINDOWS_QT_PLUGINS Qt6::QWindowsIntegrationPlugin)
