@@ -16,7 +16,7 @@ if [[ ! -f ${program} ]]; then
 fi
 for command in Xvfb openbox xprop; do
     if ! command -v "${command}" >/dev/null; then
-        echo "bench-windows.sh: no ${command} (scripts/install-dependencies.sh installs it)" >&2
+        echo "bench-windows.sh: no ${command} (scripts/install-dependencies.sh tests installs it)" >&2
         exit 1
     fi
 done

@@ -7,7 +7,8 @@
 #   program          building and running Quillect (scripts/run.sh, scripts/package.sh)
 #   virtual-display  running it where there is no display, on a virtual X display
 #   wayland          running it natively on a Wayland desktop
-#   tests            the test suite, beside the program's own (scripts/test.sh)
+#   package          making its Debian package (scripts/package.sh)
+#   tests            the test suite, beside the program's and the package's (scripts/test.sh)
 set -euo pipefail
 
 program=(
@@ -21,8 +22,7 @@ program=(
     libgl-dev
     # Ships the xcb and offscreen platform plugins the program and the tests load at run time.
     libqt6gui6
-    # The flags Debian builds its packages with (dpkg-buildflags), which every tree takes, and
-    # CPack's dependency finder for the package (dpkg-shlibdeps).
+    # The flags Debian builds its packages with (dpkg-buildflags), which every tree takes.
     dpkg-dev
     # Hands a joined file to the desktop's player.
     xdg-utils
@@ -34,6 +34,10 @@ virtual_display=(
     # A sans-serif font, which a machine without a desktop may lack.
     fonts-dejavu-core
 )
+
+# CPack finds the package's dependencies through dpkg-shlibdeps (dpkg-dev, above), on the files
+# that `file` tells are programs.
+package=(file)
 
 # Qt loads its Wayland platform from a plug-in of its own package; without it the program
 # would run through XWayland.
@@ -93,6 +97,7 @@ for set in "$@"; do
         program) packages+=("${program[@]}") && purposes+=("building and running Quillect") ;;
         virtual-display) packages+=("${virtual_display[@]}") && purposes+=("a virtual display") ;;
         wayland) packages+=("${wayland[@]}") && purposes+=("running natively on Wayland") ;;
+        package) packages+=("${package[@]}") && purposes+=("its Debian package") ;;
         tests) packages+=("${tests[@]}") && purposes+=("its test suite") ;;
         *) echo "install-dependencies.sh: no such set: ${set}" >&2 && exit 1 ;;
     esac

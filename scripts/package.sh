@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # shellcheck source=scripts/invoking-user.sh
 source scripts/invoking-user.sh
 
-scripts/install-dependencies.sh program </dev/null
+scripts/install-dependencies.sh program package </dev/null
 person=$(invoking_user)
 if [[ -n ${person} ]]; then
     continue_as "${person}" "$@"

@@ -43,7 +43,7 @@ say_outcome() {
 }
 trap say_outcome EXIT
 
-scripts/install-dependencies.sh program tests </dev/null
+scripts/install-dependencies.sh program package tests </dev/null
 part_done "installing what was missing"
 person=$(invoking_user)
 if [[ -n ${person} ]]; then
