@@ -69,9 +69,10 @@ if(QUILLECT_DEBIAN_BUILD_FLAGS)
     # Before the build type's own flags, so that a tree's optimisation level stays its own; the
     # package's test holds the program to them.
     set(QUILLECT_DEBIAN_COMPILE_FLAGS "${debian_CPPFLAGS} ${debian_CXXFLAGS}")
+    set(QUILLECT_DEBIAN_LINK_FLAGS "${debian_LDFLAGS}")
     string(PREPEND CMAKE_CXX_FLAGS "${QUILLECT_DEBIAN_COMPILE_FLAGS} ")
     foreach(kind EXE SHARED MODULE)
-        string(PREPEND CMAKE_${kind}_LINKER_FLAGS "${debian_LDFLAGS} ")
+        string(PREPEND CMAKE_${kind}_LINKER_FLAGS "${QUILLECT_DEBIAN_LINK_FLAGS} ")
     endforeach()
     if(QUILLECT_SANITIZE OR QUILLECT_SANITIZE_THREAD)
         # A sanitizer checks the calls that fortification would replace with checked ones of

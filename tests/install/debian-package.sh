@@ -2,8 +2,9 @@
 # Builds Quillect's Debian package with CPack, holds it to Debian's policy with lintian, and
 # unpacks it to check its contents and that the packaged program starts.
 # With --hardened, the package is held to the hardening of Debian's own: the program compiled with
-# every one of FLAGS (the release's dpkg-buildflags) and linked as they have it.
-# Usage: debian-package.sh BUILD_DIR SOURCE_DIR APP_ID [--hardened FLAGS]
+# every one of COMPILE_FLAGS and linked with LINK_FLAGS (the release's dpkg-buildflags), and as
+# hardened as a program the same flags make.
+# Usage: debian-package.sh BUILD_DIR SOURCE_DIR APP_ID [--hardened COMPILE_FLAGS LINK_FLAGS]
 set -euo pipefail
 
 build=$1 source=$2 id=$3
@@ -11,6 +12,7 @@ hardened=false
 if [[ ${4:-} == --hardened ]]; then
     hardened=true
     read -r -a compile_flags <<<"$5"
+    read -r -a link_flags <<<"$6"
 fi
 work=$(mktemp -d)
 trap 'stop_display; rm -rf "${work}"' EXIT
@@ -87,18 +89,28 @@ if ${hardened}; then
                     print $2 " lacks " wanted[i]
                 }
             }
-        }' "${build}/compile_commands.json" | head -n 5)
-    [[ -z ${unflagged} ]] || fail "not compiled as Debian compiles its packages: ${unflagged}"
+        }' "${build}/compile_commands.json")
+    [[ -z ${unflagged} ]] ||
+        fail "not compiled as Debian compiles its packages: $(head -n 5 <<<"${unflagged}")"
     grep -q '"file": "'"${source}"'/src/app/Quillect.cpp"' "${build}/compile_commands.json" ||
         fail "the compile commands name no source of the program"
-    # What the linked program shows of it: position-independent, the stack protector, read-only
-    # relocations bound at start, and the protections the release's compiler flags add. Fortified
-    # calls cannot be seen in a program whose calls the compiler could all check already; the
-    # compile commands above show the flag.
-    checks=(--nofortify)
-    [[ " ${compile_flags[*]} " == *" -fcf-protection "* ]] || checks+=(--nocfprotection)
-    hardening-check "${checks[@]}" "${root}/usr/bin/quillect" ||
-        fail "hardening-check finds the packaged program less hardened than Debian's"
+    # What the linked program shows of it, as hardening-check reads it: every protection that
+    # the same flags give a small program of the release's compiler (position-independent code,
+    # the stack protector, read-only relocations bound at start, and whatever else they give on
+    # this release). Fortified calls cannot show in a program whose calls the compiler could all
+    # check already; the compile commands above show the flag.
+    reference=${work}/reference
+    c++ "${compile_flags[@]}" "${link_flags[@]}" -o "${reference}" \
+        "$(dirname "${BASH_SOURCE[0]}")/hardening/Reference.cpp"
+    hardening-check "${reference}" >"${work}/reference.check" || true
+    hardening-check "${root}/usr/bin/quillect" >"${work}/program.check" || true
+    protections=$(sed -n 's/^ \([^:]*\): yes.*/\1/p' "${work}/reference.check" |
+        grep -v '^Fortify Source functions$' || true)
+    [[ -n ${protections} ]] || fail "hardening-check finds nothing in a program of these flags"
+    while read -r protection; do
+        grep -q "^ ${protection}: yes" "${work}/program.check" ||
+            fail "the packaged program lacks what Debian's flags give: $(grep "^ ${protection}:" "${work}/program.check")"
+    done <<<"${protections}"
     if grep -E '^[EWI]: quillect: hardening-' "${work}/lintian.log"; then
         fail "lintian finds the package less hardened than Debian's"
     fi
