@@ -10,9 +10,10 @@
 
 namespace testing_support {
 
-/// The root of the drive that holds the absolute path `path`, as the browser names drives: the
-/// mount point of its volume by the mount table in force on Linux, its letter's root ("C:\") on
-/// Windows.
+/// The root of the drive that holds the absolute path `path`, as the browser names drives: on
+/// Linux the mount point of the listed volume nearest above it by the mount table in force (a
+/// mount the system makes for itself, as a tmpfs on /tmp, is a folder of the volume below), on
+/// Windows its letter's root ("C:\").
 std::string driveOf(const std::string& path);
 
 /// What a folder list shows for the path from the root of `folder`'s drive down to `folder`:

@@ -17,8 +17,10 @@ std::vector<Drive> ListDrives() {
     return drives;
 }
 
+// A folder on a mount the list leaves out, as /tmp on Debian 13, is on the drive below it, so
+// that the selector always has the drive of the folder shown.
 std::string DriveOf(const std::string& path) {
-    return MountPointOf(path, ReadMountTable());
+    return VolumeOf(path, ReadMountTable());
 }
 
 bool IsDriveReady(const std::string& root) {

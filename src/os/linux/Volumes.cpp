@@ -42,6 +42,11 @@ constexpr std::array<std::string_view, 12> networkFileSystems{
 constexpr std::array<std::string_view, 7> systemFolders{"/proc",    "/sys",      "/dev", "/run",
                                                         "/var/run", "/var/lock", "/snap"};
 
+// The system's folders for temporary files: a file system of their own there (Debian 13 mounts
+// a tmpfs on /tmp) is the system's, not a volume to pick, while what a user mounts inside them
+// still is one.
+constexpr std::array<std::string_view, 2> temporaryFolders{"/tmp", "/var/tmp"};
+
 bool IsUnder(std::string_view path, std::string_view folder) {
     return path == folder ||
            (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/');
@@ -129,7 +134,8 @@ bool IsHidden(std::string_view path) {
 }
 
 bool IsForTheSystem(const Mount& mount) {
-    if (IsOneOf(mount.fileSystem, pseudoFileSystems) || IsHidden(mount.mountPoint)) {
+    if (IsOneOf(mount.fileSystem, pseudoFileSystems) || IsHidden(mount.mountPoint) ||
+        IsOneOf(mount.mountPoint, temporaryFolders)) {
         return true;
     }
     if (IsUnder(mount.mountPoint, "/run/media")) {
@@ -204,11 +210,11 @@ std::vector<Volume> VolumesFromMountInfo(const std::string& mountInfo,
     return volumes;
 }
 
-std::string MountPointOf(const std::string& path, const std::string& mountInfo) {
+std::string VolumeOf(const std::string& path, const std::string& mountInfo) {
     std::string best = "/";
-    for (const Mount& mount : ParseMountInfo(mountInfo)) {
-        if (mount.mountPoint.size() > best.size() && IsUnder(path, mount.mountPoint)) {
-            best = mount.mountPoint;
+    for (const Volume& volume : VolumesFromMountInfo(mountInfo, {})) {
+        if (volume.mountPoint.size() > best.size() && IsUnder(path, volume.mountPoint)) {
+            best = volume.mountPoint;
         }
     }
     return best;

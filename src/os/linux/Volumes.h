@@ -34,15 +34,18 @@ struct VolumeLabel {
 /// The volumes of a mount table (the text of /proc/self/mountinfo), ordered by mount point:
 /// every mount but the pseudo file systems (proc, sysfs, cgroup, devpts, ...), the mounts the
 /// system keeps for itself under /proc, /sys, /dev, /run (removable media under /run/media
-/// excepted), /var/run, /var/lock and /snap, and mounts in hidden folders. Of several mounts on
-/// one mount point only the last, which hides the others, counts. The root is always a volume.
-/// A volume on a labelled device carries its label; a network volume never has one.
+/// excepted), /var/run, /var/lock and /snap, what is mounted on its folders for temporary files
+/// (/tmp, /var/tmp) themselves, and mounts in hidden folders. Of several mounts on one mount
+/// point only the last, which hides the others, counts. The root is always a volume. A volume
+/// on a labelled device carries its label; a network volume never has one.
 std::vector<Volume> VolumesFromMountInfo(const std::string& mountInfo,
                                          const std::vector<VolumeLabel>& labels);
 
-/// The mount point, among all of those in `mountInfo`, that is the longest leading run of whole
-/// folders of the absolute `path`; "/" when none is.
-std::string MountPointOf(const std::string& path, const std::string& mountInfo);
+/// The mount point of the volume that holds the absolute `path`: of the volumes that
+/// VolumesFromMountInfo finds in `mountInfo`, the one whose mount point is the longest leading
+/// run of whole folders of `path`; "/" when none is. What the system mounts for itself is a
+/// folder of the volume it stands on.
+std::string VolumeOf(const std::string& path, const std::string& mountInfo);
 
 /// True when `mountInfo` lists a mount on exactly `mountPoint`.
 bool IsMountPoint(const std::string& mountPoint, const std::string& mountInfo);

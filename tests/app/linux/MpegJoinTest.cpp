@@ -85,6 +85,10 @@ TEST_P(JoinFailureWithoutRootRights, IsReportedAndLosesNothing) {
     ASSERT_TRUE(WithoutRootRights::works());
     prepare();
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    // Else the join rightly stops at the output, which the user cannot reach either.
+    if (const std::string why = WithoutRootRights::whyNotIn(folder.path()); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     expectReportedAndNothingLost([&] {
         const WithoutRootRights user;
         return join(QStringLiteral("OK"));

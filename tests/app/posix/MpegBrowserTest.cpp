@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Browsing, AFolderWithoutTheRightToEnterItIsAccessDenied) {
     ASSERT_TRUE(testing_support::WithoutRootRights::works());
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    if (const std::string why = testing_support::WithoutRootRights::whyNotIn(folder.path());
+        !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     ASSERT_EQ(::chmod(at("clips").c_str(), 0700), 0);
     ModalBoxSeen seen;
     {

@@ -66,7 +66,7 @@ const std::string desktop =
     "30 29 0:27 / /run/user/1000 rw shared:7 - tmpfs tmpfs rw\n"
     "31 30 0:28 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw\n"
     "32 22 8:2 / /home rw,relatime shared:8 - ext4 /dev/sda2 rw\n"
-    "33 22 0:30 / /tmp rw shared:9 - tmpfs tmpfs rw\n"
+    "33 22 0:30 / /tmp rw,nosuid,nodev shared:9 - tmpfs tmpfs rw,nr_inodes=1048576\n"
     "34 29 8:17 / /run/media/ann/STICK rw,nosuid - vfat /dev/sdb1 rw\n"
     "35 22 11:0 / /media/cd ro - iso9660 /dev/sr0 ro\n"
     "36 22 0:40 / /mnt/nas rw - cifs //nas/Videos rw\n"
@@ -88,8 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
                         {"/media/cd", "iso9660", "/dev/sr0", "DVD 2024", false},
                         {"/mnt/nas", "cifs", "//nas/Videos", "", true},
                         {"/mnt/ram", "tmpfs", "ramdisk", "", false},
-                        {"/run/media/ann/STICK", "vfat", "/dev/sdb1", "STICK", false},
-                        {"/tmp", "tmpfs", "tmpfs", "", false}}},
+                        {"/run/media/ann/STICK", "vfat", "/dev/sdb1", "STICK", false}}},
+        // The system's folders for temporary files are none, whatever is mounted there, while
+        // what a user mounts inside them is one.
+        MountTableCase{"TheSystemsFoldersForTemporaryFiles",
+                       "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                       "2 1 8:5 / /var/tmp rw - ext4 /dev/sda5 rw\n"
+                       "3 1 0:30 / /tmp rw,nosuid,nodev - tmpfs tmpfs rw,nr_inodes=1048576\n"
+                       "4 3 8:17 / /tmp/stick rw - vfat /dev/sdb1 rw\n"
+                       "5 2 0:31 / /var/tmp/ram rw - tmpfs ramdisk rw\n"
+                       "6 1 0:32 / /tmpfiles rw - tmpfs ramdisk rw\n",
+                       {},
+                       {{"/", "ext4", "/dev/sda1", "", false},
+                        {"/tmp/stick", "vfat", "/dev/sdb1", "", false},
+                        {"/tmpfiles", "tmpfs", "ramdisk", "", false},
+                        {"/var/tmp/ram", "tmpfs", "ramdisk", "", false}}},
         MountTableCase{"EscapedBlanksAndBackslashes",
                        "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
                        "40 1 8:17 / /media/ann/USB\\040STICK rw,nosuid - vfat /dev/sdb1 rw\n"
@@ -161,28 +174,40 @@ void PrintTo(const MountCase& c, std::ostream* out) {
     *out << c.path;
 }
 
-class MountPointTest : public ::testing::TestWithParam<MountCase> {};
+class VolumeOfTest : public ::testing::TestWithParam<MountCase> {};
 
 const char* const nestedMounts =
     "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
     "23 22 0:5 / /proc rw,nosuid shared:2 - proc proc rw\n"
+    "24 22 0:25 / /run rw shared:6 - tmpfs tmpfs rw\n"
+    "25 24 0:27 / /run/user/1000 rw shared:7 - tmpfs tmpfs rw\n"
+    "26 24 8:19 / /run/media/ann/STICK rw,nosuid - vfat /dev/sdb3 rw\n"
+    "27 22 0:30 / /tmp rw,nosuid,nodev shared:9 - tmpfs tmpfs rw\n"
+    "28 27 0:31 / /tmp/ram rw - tmpfs ramdisk rw\n"
     "30 22 8:2 / /home rw,relatime shared:3 - ext4 /dev/sda2 rw\n"
     "31 30 8:3 / /home/ann/mnt rw,relatime shared:4 - ext4 /dev/sda3 rw\n"
+    "32 30 0:42 / /home/ann/.cache rw - tmpfs tmpfs rw\n"
     "40 22 8:17 / /media/ann/USB\\040STICK rw,nosuid - vfat /dev/sdb1 rw\n"
     "41 22 8:18 / /media/back\\134slash rw - vfat /dev/sdb2 rw\n"
     "broken line\n";
 
-TEST_P(MountPointTest, IsTheLongestMountPointOfWholeFoldersLeadingThePath) {
-    EXPECT_EQ(os::MountPointOf(GetParam().path, nestedMounts), GetParam().mountPoint);
+// What the system mounts for itself is a folder of the volume it stands on.
+TEST_P(VolumeOfTest, IsTheVolumeWithTheLongestMountPointOfWholeFoldersLeadingThePath) {
+    EXPECT_EQ(os::VolumeOf(GetParam().path, nestedMounts), GetParam().mountPoint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Paths, MountPointTest,
+    Paths, VolumeOfTest,
     ::testing::Values(MountCase{"/", "/"}, MountCase{"/usr/share", "/"},
                       MountCase{"/home", "/home"}, MountCase{"/home/ann/videos", "/home"},
                       MountCase{"/homework", "/"}, MountCase{"/home/ann/mnt", "/home/ann/mnt"},
                       MountCase{"/home/ann/mnt/x", "/home/ann/mnt"},
-                      MountCase{"/home/ann/mntx", "/home"}, MountCase{"/proc/self", "/proc"},
+                      MountCase{"/home/ann/mntx", "/home"}, MountCase{"/proc/self", "/"},
+                      MountCase{"/run/user/1000/gvfs", "/"},
+                      MountCase{"/run/media/ann/STICK/clips", "/run/media/ann/STICK"},
+                      MountCase{"/tmp", "/"}, MountCase{"/tmp/quillect/clips", "/"},
+                      MountCase{"/tmp/ram/clips", "/tmp/ram"},
+                      MountCase{"/home/ann/.cache/thumbnails", "/home"},
                       MountCase{"/media/ann/USB STICK/clips", "/media/ann/USB STICK"},
                       MountCase{"/media/ann/USB\\040STICK", "/"},
                       MountCase{"/media/back\\slash", "/media/back\\slash"}));
@@ -268,7 +293,7 @@ TEST(ListVolumes, OnThisMachineStartWithTheRootAndLeaveOutTheSystemsOwn) {
     }
     // The folder tests work in is on a volume a user browses.
     TemporaryFolder folder;
-    EXPECT_TRUE(seen.count(os::MountPointOf(folder.path(), table))) << folder.path();
+    EXPECT_TRUE(seen.count(os::VolumeOf(folder.path(), table))) << folder.path();
 }
 
 // A mount table of the test's own, beside the real one, with its volumes in a fresh folder.

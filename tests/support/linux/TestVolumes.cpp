@@ -68,8 +68,4 @@ void TestVolumes::write() const {
     }
 }
 
-std::string volumeOf(const std::string& path) {
-    return os::MountPointOf(path, os::ReadMountTable());
-}
-
 }  // namespace testing_support

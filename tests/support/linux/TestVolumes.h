@@ -41,7 +41,4 @@ class TestVolumes {
     int devices_ = 0;
 };
 
-/// The mount point of the volume that holds `path`, by the mount table in force.
-std::string volumeOf(const std::string& path);
-
 }  // namespace testing_support

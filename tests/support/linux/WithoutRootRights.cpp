@@ -1,7 +1,11 @@
 #include "support/posix/WithoutRootRights.h"
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace testing_support {
 
@@ -28,6 +32,22 @@ WithoutRootRights::~WithoutRootRights() {
 bool WithoutRootRights::works() {
     WithoutRootRights user;
     return !user.wasRoot_ || static_cast<int>(::setfsuid(static_cast<uid_t>(-1))) == nobody;
+}
+
+std::string WithoutRootRights::whyNotIn(const std::string& folder) {
+    int error = 0;
+    {
+        // AT_EACCESS: the file-system user id in force, not the real one.
+        WithoutRootRights user;
+        if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0) {
+            error = errno;
+        }
+    }
+    if (error == 0) {
+        return {};
+    }
+    return "an ordinary user cannot reach into " + folder + " (" + std::strerror(error) +
+           "): a folder above it is closed to others";
 }
 
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <string>
+
 namespace testing_support {
 
 /// While it lives, the file system treats this thread as an ordinary user ("nobody"), even
@@ -16,6 +18,11 @@ class WithoutRootRights {
 
     /// False when the rights could not be given up.
     static bool works();
+
+    /// Why the ordinary user cannot reach into `folder`, which a case opens to others: a folder
+    /// above it is closed to them, as the system's root or a private TMPDIR may be. Empty when
+    /// the user can.
+    static std::string whyNotIn(const std::string& folder);
 
   private:
     bool wasRoot_;

@@ -166,18 +166,26 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{"StaleNetworkFolder", ESTALE, "I/O error 21"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Rights are given up for the opening alone: the drive the case expects comes from the mount
+// table, which the ordinary user may be unable to read.
 TEST_F(DirectoryListBoxTest, AFolderWithoutTheRightToEnterItIsRefused) {
     ASSERT_TRUE(WithoutRootRights::works());
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    if (const std::string why = WithoutRootRights::whyNotIn(folder.path()); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     folder.makeFolder("locked");
     ASSERT_EQ(::chmod("locked", 0700), 0);
     Start();
-    WithoutRootRights user;
-    if (::geteuid() != 0) {
-        ASSERT_EQ(::chmod("locked", 0), 0);
+    std::string message;
+    {
+        WithoutRootRights user;
+        if (::geteuid() != 0) {
+            ASSERT_EQ(::chmod("locked", 0), 0);
+        }
+        message = messageRaisedBy<EInOutError>([&] { list->OpenEntry(Row("locked")); });
     }
-    EXPECT_EQ(messageRaisedBy<EInOutError>([&] { list->OpenEntry(Row("locked")); }),
-              "File access denied");
+    EXPECT_EQ(message, "File access denied");
     ExpectOn(folder.path());
     EXPECT_EQ(changes, 0);
 }
