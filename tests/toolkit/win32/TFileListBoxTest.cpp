@@ -22,7 +22,13 @@ TEST_F(FileListBoxTest, HiddenAndSystemFilesAreNotListed) {
         {"read-only system.mpg", FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY}};
     for (const auto& [name, attributes] : files) {
         folder.writeFile(name, "");
-        ASSERT_TRUE(::SetFileAttributesW(std::filesystem::path(name).c_str(), attributes)) << name;
+        // Read-only last, as a user marks a file: Wine keeps the other attributes beside the
+        // Unix file, where a user who is not root may write them only while the file is
+        // writable.
+        const std::filesystem::path path(name);
+        ASSERT_TRUE(::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY))
+            << name;
+        ASSERT_TRUE(::SetFileAttributesW(path.c_str(), attributes)) << name;
     }
     list.RereadFolder();
     EXPECT_EQ(Listed(), (Names{"shown.mpg"}));
