@@ -149,7 +149,7 @@ others=$(find "${clone}" ! -user "${account}" -printf '%u %p\n' | head -n 5)
 
 # What each command had apt install, as apt said it.
 for log in "${home}/run.log" "${home}/tests.log"; do
-    step "${log##*/}: $(grep -hE 'newly installed|^After this operation' "${log}" | paste -sd' ')"
+    step "${log##*/}: $(grep -hE 'newly installed|^Need to get|^After this operation' "${log}" | paste -sd' ')"
 done
 
 ((failures == 0)) && step "all checks passed"
