@@ -5,7 +5,8 @@
 # which sudo asks for the account's password. The run command must build as the account, show
 # the window of a process of the account's, install none of the test suite's servers and leave no
 # file of root's in the clone; after the test command's installation too, no SSH or Samba service
-# may run or be enabled for boot (scripts/test-release.sh checks that once this has ended).
+# may run or be enabled for boot (scripts/test-release.sh checks that once this has ended). The
+# run command through sudo, as the README once had it, must do the same.
 #
 # Usage (as root, inside the system): tests/desktop/person-at-desktop.sh [--whole-suite]
 #   --whole-suite  run the whole test command as the account; else only what it installs
@@ -106,27 +107,46 @@ shown_or_ended() {
     window_shown || run_ended
 }
 
+# Runs `command` in the terminal until the window shows, which must be the account's, and ends
+# the program again; the clone must then hold no file of another user's.
+run_until_shown() {
+    local command=$1 started=${SECONDS} pid='' owner others
+    if ! in_terminal 1800 shown_or_ended "${command}"; then
+        fail "${command} showed no window within 30 minutes"
+    elif ! pid=$(window_pid); then
+        fail "${command} ended without showing the window: $(tail -n 5 "${log}")"
+    else
+        step "the window showed after $((SECONDS - started)) s"
+        owner=$(ps -o user= -p "${pid}" | tr -d ' ')
+        [[ ${owner} == "${account}" ]] ||
+            fail "the window's process ${pid} is ${owner}'s, not ${account}'s"
+    fi
+    as_account tmux kill-server 2>/dev/null || true
+    if [[ -n ${pid} ]]; then
+        kill "${pid}" 2>/dev/null || true
+        for _ in $(seq 100); do
+            window_shown || break
+            sleep 0.1
+        done
+    fi
+    others=$(find "${clone}" ! -user "${account}" -printf '%u %p\n' | head -n 5)
+    [[ -z ${others} ]] || fail "files in ${account}'s clone are another user's: ${others}"
+}
+
 step "the run command as ${account}, on ${account}'s display"
 log=${home}/run.log
-started=${SECONDS}
-if ! in_terminal 1800 shown_or_ended "scripts/run.sh"; then
-    fail "the run command showed no window within 30 minutes"
-elif ! pid=$(window_pid); then
-    fail "the run command ended without showing the window"
-else
-    step "the window showed after $((SECONDS - started)) s"
-    owner=$(ps -o user= -p "${pid}" | tr -d ' ')
-    [[ ${owner} == "${account}" ]] || fail "the window's process ${pid} is ${owner}'s, not ${account}'s"
-fi
-others=$(find "${clone}" ! -user "${account}" -printf '%u %p\n' | head -n 5)
-[[ -z ${others} ]] || fail "files in ${account}'s clone are another user's: ${others}"
+run_until_shown scripts/run.sh
 for server in openssh-server samba; do
     if [[ $(dpkg-query -W -f='${db:Status-Status}' "${server}" 2>/dev/null || true) == installed ]]; then
         fail "the run command installed ${server}"
     fi
 done
-as_account tmux kill-server 2>/dev/null || true
-pkill -u "${account}" -x quillect 2>/dev/null || true
+
+# As the README once had it, through sudo, after a run as root left a file of root's in the tree.
+step "the run command through sudo, on ${account}'s display"
+chown root "${clone}/build/CMakeCache.txt"
+log=${home}/sudo-run.log
+run_until_shown "sudo scripts/run.sh"
 
 if ${whole_suite}; then
     step "the test command as ${account}"
@@ -148,7 +168,7 @@ others=$(find "${clone}" ! -user "${account}" -printf '%u %p\n' | head -n 5)
 [[ -z ${others} ]] || fail "files in ${account}'s clone are another user's: ${others}"
 
 # What each command had apt install, as apt said it.
-for log in "${home}/run.log" "${home}/tests.log"; do
+for log in "${home}/run.log" "${home}/sudo-run.log" "${home}/tests.log"; do
     step "${log##*/}: $(grep -hE 'newly installed|^Need to get|^After this operation' "${log}" | paste -sd' ')"
 done
 
