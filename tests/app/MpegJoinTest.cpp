@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/Mpeg.h"
 #include "support/PatternedBytes.h"
 #include "support/SystemReasons.h"
 #include "support/app/JoinCases.h"
@@ -43,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"a.mpg", "first"}, {"empty.mpg", ""}, {"c.mpg", "last"}},
                  {"a.mpg", "empty.mpg", "c.mpg"}},
         JoinCase{"block_sizes",
-                 {{"x.mpg", patternedBytes(8192, 1)},
-                  {"y.mpg", patternedBytes(8193, 2)},
+                 {{"x.mpg", patternedBytes(CopyBufferSize, 1)},
+                  {"y.mpg", patternedBytes(CopyBufferSize + 1, 2)},
                   {"z.mpg", patternedBytes(1, 3)}},
                  {"x.mpg", "y.mpg", "z.mpg"}},
         JoinCase{"large",

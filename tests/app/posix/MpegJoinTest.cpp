@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/Mpeg.h"
 #include "os/FileApi.h"
 #include "os/posix/Syscalls.h"
 #include "support/PatternedBytes.h"
@@ -45,7 +46,7 @@ TEST_F(MainWindow, ADestinationWithAFolderPartWritesThereAndIsShownAsTyped) {
 // entry.
 TEST_F(MainWindow, ShortReadsDoNotEndAnEntry) {
     const std::string first = patternedBytes(20000, 1);
-    const std::string second = patternedBytes(3 * 8192 + 5, 2);
+    const std::string second = patternedBytes(3 * CopyBufferSize + 5, 2);
     restartWith({{"a.mpg", first}, {"b.mpg", second}});
     addFile("a.mpg");
     addFile("b.mpg");
