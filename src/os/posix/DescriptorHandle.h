@@ -16,7 +16,8 @@ HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t sh
 
 /// From its next write on, what `handle` writes is handed on to the device as it is written,
 /// without waiting: for a file that is to be synced once complete, so that the sync finds little
-/// left to write. A file that is not synced is better off without it, as the system's own copy is.
+/// left to write. A file that is not synced is left for the system to write in its own time, as
+/// the system's own copy leaves one.
 void WriteBackAsWritten(HANDLE handle);
 
 /// The descriptor behind an open handle; -1 with GetLastError() EBADF for any other.
