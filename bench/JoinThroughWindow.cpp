@@ -8,7 +8,8 @@
 #include "QuitBenchmark.h"
 #include "app/Mpeg.h"
 
-double timeJoinThroughWindow(const std::vector<std::string>& entries, std::uintmax_t inputBytes) {
+double timeJoinThroughWindow(const std::vector<std::string>& entries, std::uintmax_t inputBytes,
+                             bool keepOutput) {
     Form1->ListBox1->Items()->Clear();
     for (const std::string& entry : entries) {
         Form1->ListBox1->Items()->Add(entry);
@@ -33,9 +34,11 @@ double timeJoinThroughWindow(const std::vector<std::string>& entries, std::uintm
     const auto start = std::chrono::steady_clock::now();
     QTest::keyClick(Form1, Qt::Key_J, Qt::AltModifier);
     if (prompt.text != QStringLiteral("Files Merged as joined.mpg. View Result?") ||
-        std::filesystem::file_size("joined.mpg") != entries.size() * inputBytes) {
+        std::filesystem::file_size(joinOutput) != entries.size() * inputBytes) {
         quitBenchmark("the join did not complete: \"" + prompt.text.toStdString() + "\"");
     }
-    std::filesystem::remove("joined.mpg");
+    if (!keepOutput) {
+        std::filesystem::remove(joinOutput);
+    }
     return std::chrono::duration<double>(prompt.shownAt - start).count();
 }

@@ -72,6 +72,8 @@ tests=(
     gvfs-fuse
     openssh-sftp-server
     sshfs
+    # XFS volumes for the power-cut tests, and xfs_io, which cuts the power of XFS and ext4 alike.
+    xfsprogs
     # The project's code style, in one version on every release: the layout clang-format gives
     # changes from version to version, so no other version's answer counts.
     clang-format-19

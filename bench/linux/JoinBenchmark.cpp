@@ -13,8 +13,14 @@
 // never copies them into its own memory, which the join, and the loop, must. Last, how much a join
 // grows the program's memory, each in a process of its own, for no input, 2 GiB and 8 GiB.
 //
-//   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--pause SECONDS]
-//                       [--folder DIR] [--cold] [--memory REPEAT]
+// A join that replaces an earlier file puts its bytes on the disk before it lets that file go;
+// one under a new name does not. --synced-rounds times the 2 GiB join over an earlier file
+// against `cat … > new && sync new` of the same bytes, against the join under a new name, and
+// against that join followed by a sync of its output: what syncing a new name too would cost.
+// The small join is timed over an earlier file too.
+//
+//   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--synced-rounds N]
+//                       [--pause SECONDS] [--folder DIR] [--cold] [--memory REPEAT]
 //
 // --busy-rounds runs as many rounds again with every CPU the benchmark may use kept busy by a
 // shell loop, as a user's machine is while it builds or renders. --pause waits before each timed
@@ -87,6 +93,48 @@ double timeCat(const std::vector<std::string>& files, double* cpuSeconds = nullp
     words.insert(words.end(), files.begin(), files.end());
     const double elapsed = seconds(runProgram(words, "cat-out.mpg", cpuSeconds));
     std::filesystem::remove("cat-out.mpg");
+    return elapsed;
+}
+
+// `cat … > new && sync new`, as a user makes sure a copy is on the disk.
+double timeCatAndSync(const std::vector<std::string>& files) {
+    std::vector<std::string> words{"sh", "-c", "cat \"$@\" > cat-out.mpg && sync cat-out.mpg",
+                                   "sh"};
+    words.insert(words.end(), files.begin(), files.end());
+    const double elapsed = seconds(runProgram(words));
+    std::filesystem::remove("cat-out.mpg");
+    return elapsed;
+}
+
+// Syncs `name`, a file or a folder, to the disk.
+void syncToDisk(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0) {
+        quitBenchmark("cannot sync " + name);
+    }
+}
+
+// The earlier file a replacing join replaces, on the disk with its folder's entry, as a file the
+// user made long ago is: 3 MiB, as in the case that showed what a power cut costs.
+void makeEarlierOutput() {
+    std::ofstream(joinOutput, std::ios::binary | std::ios::trunc) << std::string(3 << 20, 'e');
+    syncToDisk(joinOutput);
+    syncToDisk(".");
+}
+
+// The join over an earlier file, which syncs before it replaces it.
+double timeReplacingJoin(const std::vector<std::string>& entries, std::uintmax_t inputBytes) {
+    makeEarlierOutput();
+    return timeJoinThroughWindow(entries, inputBytes);
+}
+
+// The join under a new name, then its output synced, from the key press until the sync ends.
+double timeJoinThenSync(const std::vector<std::string>& entries, std::uintmax_t inputBytes) {
+    const double join = timeJoinThroughWindow(entries, inputBytes, true);
+    const auto prompted = Clock::now();
+    syncToDisk(joinOutput);
+    const double elapsed = join + seconds(Clock::now() - prompted);
+    std::filesystem::remove(joinOutput);
     return elapsed;
 }
 
@@ -195,25 +243,91 @@ std::string loadAverage() {
 // user waits for here is the window's own work: the bar's sweep, the folder read again, the
 // prompt built and mapped.
 void measureSmallJoin(int rounds) {
-    std::vector<double> joins, cats;
-    std::printf("small join, 4 x %ju bytes\nround  join ms   cat ms\n", smallInputSize);
+    enum Copy { Join, Replacing, Cat, Copies };
+    std::vector<double> times[Copies];
+    std::printf("small join, 4 x %ju bytes\nround  join ms  over an earlier file ms   cat ms\n",
+                smallInputSize);
     for (int round = 0; round < rounds; ++round) {
-        double join = 0, cat = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((round + turn) % 2 == 0) {
-                join = timeJoinThroughWindow(smallInputs, smallInputSize);
-            } else {
-                cat = timeCat(smallInputs);
-            }
+        double time[Copies] = {};
+        for (int turn = 0; turn < Copies; ++turn) {
+            const Copy copy = static_cast<Copy>((round + turn) % Copies);
+            time[copy] = copy == Join        ? timeJoinThroughWindow(smallInputs, smallInputSize)
+                         : copy == Replacing ? timeReplacingJoin(smallInputs, smallInputSize)
+                                             : timeCat(smallInputs);
+            times[copy].push_back(time[copy] * 1000);
         }
-        joins.push_back(join * 1000);
-        cats.push_back(cat * 1000);
-        std::printf("%5d  %7.1f  %7.1f\n", round + 1, joins.back(), cats.back());
+        std::printf("%5d  %7.1f  %23.1f  %7.1f\n", round + 1, times[Join].back(),
+                    times[Replacing].back(), times[Cat].back());
     }
+    const char* names[Copies] = {"small join", "over an earlier file", "cat"};
+    for (int copy = 0; copy < Copies; ++copy) {
+        std::printf("%s: fastest %.1f ms, median %.1f ms, slowest %.1f ms\n", names[copy],
+                    fastest(times[copy]), median(times[copy]), slowest(times[copy]));
+    }
+}
+
+// Rounds of the 2 GiB join over an earlier file, which syncs, against `cat` with a sync of its
+// output, against the join under a new name, which does not sync, against that join with a sync
+// of its output after it, and against `cat` alone; each copy going first in turn, the disk
+// written out before each.
+void measureSyncedJoins(int rounds, int pauseSeconds) {
     std::printf(
-        "small join: fastest %.1f ms, median %.1f ms, slowest %.1f ms; cat fastest %.1f ms, "
-        "median %.1f ms, slowest %.1f ms\n",
-        fastest(joins), median(joins), slowest(joins), fastest(cats), median(cats), slowest(cats));
+        "4 x %ju MiB, page-cached, written to the disk, %d s before each copy; load "
+        "average %s\n",
+        joinInputSize >> 20, pauseSeconds, loadAverage().c_str());
+    enum Copy { Replacing, CatSync, Join, JoinSync, Cat, Copies };
+    const char* names[Copies] = {"replacing", "cat+sync", "new name", "new name+sync", "cat"};
+    std::vector<double> times[Copies];
+    std::printf(
+        "round  first          replacing s  cat+sync s  new name s  new name+sync s  cat s  "
+        "replacing/cat+sync  replacing/new name\n");
+    for (int round = 0; round < rounds; ++round) {
+        double time[Copies] = {};
+        for (int turn = 0; turn < Copies; ++turn) {
+            const Copy copy = static_cast<Copy>((round + turn) % Copies);
+            std::this_thread::sleep_for(std::chrono::seconds(pauseSeconds));
+            ::sync();  // what the copy before left to write is not this one's to wait for
+            readJoinInputs();
+            switch (copy) {
+                case Replacing:
+                    time[copy] = timeReplacingJoin(joinInputs, joinInputSize);
+                    break;
+                case CatSync:
+                    time[copy] = timeCatAndSync(joinInputs);
+                    break;
+                case Join:
+                    time[copy] = timeJoinThroughWindow(joinInputs, joinInputSize);
+                    break;
+                case JoinSync:
+                    time[copy] = timeJoinThenSync(joinInputs, joinInputSize);
+                    break;
+                default:
+                    time[copy] = timeCat(joinInputs);
+                    break;
+            }
+            times[copy].push_back(time[copy]);
+        }
+        std::printf("%5d  %-13s  %11.3f  %10.3f  %10.3f  %15.3f  %5.3f  %18.2f  %18.2f\n",
+                    round + 1, names[round % Copies], time[Replacing], time[CatSync], time[Join],
+                    time[JoinSync], time[Cat], time[Replacing] / time[CatSync],
+                    time[Replacing] / time[Join]);
+        std::fflush(stdout);
+    }
+    const auto summary = [&](const char* what, auto figure) {
+        double value[Copies];
+        for (int copy = 0; copy < Copies; ++copy) {
+            value[copy] = figure(times[copy]);
+        }
+        std::printf(
+            "%-8s replacing %.3f s, cat+sync %.3f s, new name %.3f s, new name+sync %.3f s, cat "
+            "%.3f s, replacing/cat+sync %.2f, new name+sync/cat+sync %.2f, new name/cat %.2f\n",
+            what, value[Replacing], value[CatSync], value[Join], value[JoinSync], value[Cat],
+            value[Replacing] / value[CatSync], value[JoinSync] / value[CatSync],
+            value[Join] / value[Cat]);
+    };
+    summary("fastest:", fastest);
+    summary("median:", median);
+    summary("slowest:", slowest);
 }
 
 // What the program's threads did during one copy, from the system's counts for the process.
@@ -316,6 +430,7 @@ int main(int argc, char** argv) {
     int busyRounds = 0;
     int pauseSeconds = 0;
     int smallRounds = 12;
+    int syncedRounds = 0;
     int memoryRepeat = -1;
     bool cold = false;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillect-bench";
@@ -325,6 +440,9 @@ int main(int argc, char** argv) {
     options.addInteger("busy-rounds", "N", busyRounds, 0,
                        "rounds of the 2 GiB join with every CPU it may use kept busy");
     options.addInteger("small-rounds", "N", smallRounds, 0, "rounds of the small join");
+    options.addInteger("synced-rounds", "N", syncedRounds, 0,
+                       "rounds of the 2 GiB join over an earlier file, which syncs, beside cat "
+                       "with a sync and the join under a new name");
     options.addInteger("pause", "SECONDS", pauseSeconds, 0,
                        "seconds to wait before each timed copy of the 2 GiB join");
     options.addPath("folder", "DIR", folder, "where the inputs are made and joined");
@@ -360,13 +478,16 @@ int main(int argc, char** argv) {
     if (smallRounds > 0) {
         measureSmallJoin(smallRounds);
     }
-    if (rounds > 0 || busyRounds > 0) {
+    if (rounds > 0 || busyRounds > 0 || syncedRounds > 0) {
         // The first copy after the program starts pays, up to tenfold, for the memory the machine
         // took back while nothing ran: an untimed copy pays instead.
         timeWriteFloor();
     }
     if (rounds > 0) {
         measureBigJoin(rounds, cold, pauseSeconds, "the machine otherwise idle");
+    }
+    if (syncedRounds > 0) {
+        measureSyncedJoins(syncedRounds, pauseSeconds);
     }
     if (busyRounds > 0) {
         const BusyMachine busy;

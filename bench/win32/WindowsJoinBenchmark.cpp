@@ -2,6 +2,8 @@
 // the Alt+J key press until the completion prompt is on the display, against
 // `cmd /c copy /b in1.mpg+in2.mpg+in3.mpg+in4.mpg out.mpg` of the same files into the same
 // folder, timed from its start as a user starting it would see it: cmd's own start included.
+// And the same join over an earlier file, which flushes its bytes to the disk before it lets that
+// file go, where the join under a new name does not.
 //
 //   quillect_windows_join_bench [--rounds N] [--pause SECONDS] [--folder DIR]
 //
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,6 +51,13 @@ void flushToDisk(const std::string& name) {
     ::CloseHandle(file);
 }
 
+// The join over an earlier file, which is on the disk as a file the user made long ago is.
+double timeReplacingJoin() {
+    std::ofstream(joinOutput, std::ios::binary | std::ios::trunc) << std::string(3 << 20, 'e');
+    flushToDisk(joinOutput);
+    return timeJoinThroughWindow(joinInputs, joinInputSize);
+}
+
 double timeCopy() {
     std::wstring sources;
     for (const std::string& name : joinInputs) {
@@ -65,30 +75,34 @@ double timeCopy() {
 
 void measure(int rounds, int pauseSeconds) {
     timeCopy();  // the first copy after the program starts pays for the memory taken back
-    enum Copy { Join, CopyB };
-    std::vector<double> times[2];
+    enum Copy { Join, CopyB, Replacing, Copies };
+    const char* names[Copies] = {"join", "copy", "over"};
+    std::vector<double> times[Copies];
     std::printf("4 x %ju MiB, page-cached, %d s before each copy\n", joinInputSize >> 20,
                 pauseSeconds);
-    std::printf("round  first  join s  copy s  join/copy\n");
+    std::printf("round  first  join s  copy s  over an earlier file s  join/copy\n");
     for (int round = 0; round < rounds; ++round) {
-        double time[2] = {};
-        for (int turn = 0; turn < 2; ++turn) {
-            const Copy copy = static_cast<Copy>((round + turn) % 2);
+        double time[Copies] = {};
+        for (int turn = 0; turn < Copies; ++turn) {
+            const Copy copy = static_cast<Copy>((round + turn) % Copies);
             std::this_thread::sleep_for(std::chrono::seconds(pauseSeconds));
             readJoinInputs();
-            time[copy] =
-                copy == Join ? timeJoinThroughWindow(joinInputs, joinInputSize) : timeCopy();
+            time[copy] = copy == Join        ? timeJoinThroughWindow(joinInputs, joinInputSize)
+                         : copy == Replacing ? timeReplacingJoin()
+                                             : timeCopy();
             times[copy].push_back(time[copy]);
         }
-        std::printf("%5d  %-5s  %6.3f  %6.3f  %9.2f\n", round + 1, round % 2 == 0 ? "join" : "copy",
-                    time[Join], time[CopyB], time[Join] / time[CopyB]);
+        std::printf("%5d  %-5s  %6.3f  %6.3f  %22.3f  %9.2f\n", round + 1, names[round % Copies],
+                    time[Join], time[CopyB], time[Replacing], time[Join] / time[CopyB]);
         std::fflush(stdout);
     }
     const auto summary = [&](const char* what, auto figure) {
         const double join = figure(times[Join]);
         const double copy = figure(times[CopyB]);
-        std::printf("%-8s join %.3f s, copy /b %.3f s, join/copy %.2f (%d rounds)\n", what, join,
-                    copy, join / copy, rounds);
+        std::printf(
+            "%-8s join %.3f s, copy /b %.3f s, over an earlier file %.3f s, join/copy %.2f (%d "
+            "rounds)\n",
+            what, join, copy, figure(times[Replacing]), join / copy, rounds);
     };
     summary("fastest:", fastest);
     summary("median:", median);

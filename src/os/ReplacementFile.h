@@ -38,7 +38,12 @@ class ReplacementFile {
     /// Closes the temporary file; false when data written behind could not be written.
     bool Close();
 
-    /// Gives the closed temporary file the target's name, replacing what is there.
+    /// Gives the closed temporary file the target's name, replacing what is there. Where a file
+    /// has that name, the new file's bytes are put on the device before that file is let go of,
+    /// and the name after it, so that a power cut leaves one of the two whole; a new name is not
+    /// synced. A sync the file system does not support stops nothing; one that fails before the
+    /// name moves leaves the target as it was. False with GetLastError() on failure, which after
+    /// the name has moved means the name may not survive a power cut.
     bool Commit();
 
   private:

@@ -87,6 +87,31 @@ bool CopyPermissions(int fd, mode_t permissions) {
     return errno == EOPNOTSUPP || errno == ENOSYS || errno == EPERM || Fail(errno);
 }
 
+// A sync that the file system answers as one it cannot make (some FUSE and network file systems
+// answer so; EOPNOTSUPP is also ENOTSUP) leaves the bytes as safe as that file system keeps them:
+// only a sync that failed fails the replacement.
+bool SyncUnsupported(int error) {
+    return error == EINVAL || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// The new file's bytes on the device before the earlier file is let go of, so that a power cut
+// leaves under the name either the earlier file whole or the new one whole.
+bool PutDataOnDevice(int fd) {
+    return SyscallsInForce().fdatasync(fd) == 0 || SyncUnsupported(errno) || Fail(errno);
+}
+
+// The folder's entry of the name that just moved on the device too, once the name has moved.
+bool PutNameOnDevice(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        // A folder the user may write in but not read cannot be opened to be synced.
+        return errno == EACCES || Fail(errno);
+    }
+    const bool synced = SyscallsInForce().fsync(fd) == 0 || SyncUnsupported(errno) || Fail(errno);
+    ::close(fd);
+    return synced;
+}
+
 // File systems without unnamed files refuse them in one of these ways.
 bool UnnamedFilesUnsupported(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
@@ -228,12 +253,23 @@ bool ReplacementFile::Create(const std::string& targetPath) {
     if (!held_.Valid()) {
         return false;
     }
+    if (exists) {
+        WriteBackAsWritten(handle_.Get());  // it will be synced before it replaces that file
+    }
     return !exists || CopyPermissions(DescriptorOf(handle_.Get()), existing.st_mode & 07777);
 }
 
 bool ReplacementFile::Commit() {
     if (handle_.Valid() || committed_ || !held_.Valid()) {
         return Fail(EBADF);
+    }
+    // Only a file that replaces another is synced: under a new name it is written as the
+    // system's own copy writes it, its inputs still there to join again. (A file that takes the
+    // name between this look and the move is replaced unsynced.)
+    struct stat earlier{};
+    const bool replacing = ::lstat(targetPath_.c_str(), &earlier) == 0;
+    if (replacing && !PutDataOnDevice(DescriptorOf(held_.Get()))) {
+        return false;
     }
     if (temporaryPath_.empty()) {
         if (!NameUnnamed(DescriptorOf(held_.Get()), targetPath_, temporaryPrefix_)) {
@@ -244,7 +280,8 @@ bool ReplacementFile::Commit() {
     }
     committed_ = true;
     held_.Close();
-    return true;
+    // Failing here, the new file has the name already, but may lose it in a power cut.
+    return !replacing || PutNameOnDevice(FolderOf(targetPath_));
 }
 
 }  // namespace os

@@ -14,6 +14,12 @@ namespace os {
 /// forbids it).
 HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode);
 
+/// From its next write on, what `handle` writes is handed on to the device as it is written,
+/// without waiting: for a file that is to be synced once complete, so that the sync finds little
+/// left to write. A file that is not synced is left for the system to write in its own time, as
+/// the system's own copy leaves one.
+void WriteBackAsWritten(HANDLE handle);
+
 /// The descriptor behind an open handle; -1 with GetLastError() EBADF for any other.
 int DescriptorOf(HANDLE handle);
 

@@ -38,6 +38,7 @@ struct OpenFile {
     int fd = -1;
     ReadAhead readAhead;
     std::unique_ptr<WriteBehind> writeBehind;
+    bool writeBack = false;  // the file is to be synced: see WriteBackAsWritten
 };
 
 // A handle is an index into the table; a closed handle's entry is taken by the next one opened.
@@ -203,6 +204,12 @@ HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t sh
     return HandleFor(UniqueDescriptor(fd), desiredAccess, shareMode);
 }
 
+void WriteBackAsWritten(HANDLE handle) {
+    if (OpenFile* file = OpenFiles::Find(handle)) {
+        file->writeBack = true;
+    }
+}
+
 int DescriptorOf(HANDLE handle) {
     const OpenFile* file = OpenFiles::Find(handle);
     return file == nullptr ? -1 : file->fd;
@@ -247,7 +254,7 @@ bool WriteFile(HANDLE handle, const void* buffer, int count) {
         if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
             return Fail(flags < 0 ? errno : EBADF);
         }
-        file->writeBehind = std::make_unique<WriteBehind>(file->fd);
+        file->writeBehind = std::make_unique<WriteBehind>(file->fd, file->writeBack);
     }
     if (const int error = file->writeBehind->Write(static_cast<const char*>(buffer),
                                                    static_cast<size_t>(count))) {

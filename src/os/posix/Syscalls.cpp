@@ -21,6 +21,9 @@ Syscalls RealSyscalls() {
             .linkat = ::linkat,
             .renameat2 = ::renameat2,
             .fchmod = ::fchmod,
+            .fdatasync = ::fdatasync,
+            .fsync = ::fsync,
+            .syncFileRange = ::sync_file_range,
             .mountTable = "/proc/self/mountinfo",
             .labelFolder = "/dev/disk/by-label"};
 }

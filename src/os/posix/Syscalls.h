@@ -2,10 +2,10 @@
 
 // The system calls the os layer makes where a test needs to make them fail on demand (a read
 // failing half-way, a full disk, a folder that cannot be entered, a volume that comes and goes,
-// a file system without unnamed files, a rename or a change of permissions refused). Production
-// code never changes them.
+// a file system without unnamed files, a rename, a change of permissions or a sync refused), or
+// to see in what order they come. Production code never changes them.
 // Handles may call them from a worker thread of their own: change them only while no handle
-// is open. renameat2 and the two paths are Linux's own, used by linux/ alone.
+// is open. renameat2, syncFileRange and the two paths are Linux's own, used by linux/ alone.
 
 #include <sys/types.h>
 
@@ -27,6 +27,9 @@ struct Syscalls {
                       unsigned flags)>
         renameat2;
     std::function<int(int fd, mode_t mode)> fchmod;
+    std::function<int(int fd)> fdatasync;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd, off_t offset, off_t count, unsigned flags)> syncFileRange;
     /// The kernel's mount table, and the folder of links that name volumes by their labels.
     /// Tests point them at files of their own to make volumes appear, change or vanish.
     const char* mountTable;

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "os/FileApi.h"
+#include "os/linux/WriteBack.h"
 #include "os/posix/Syscalls.h"
 
 // The ring's rules. Block n of the ring is block n % BlockCount, counted from the file's start.
@@ -70,8 +71,11 @@ void WriteBehind::FreePages::operator()(char* pages) const {
     std::free(pages);
 }
 
-WriteBehind::WriteBehind(int fd)
-    : fd_(fd), blocks_(AllocatePages(BlockCount * std::size_t{FileBlockSize})) {}
+WriteBehind::WriteBehind(int fd, bool writeBack)
+    : fd_(fd),
+      writeBack_(writeBack),
+      writtenUpTo_(writeBack ? ::lseek(fd, 0, SEEK_CUR) : 0),
+      blocks_(AllocatePages(BlockCount * std::size_t{FileBlockSize})) {}
 
 WriteBehind::~WriteBehind() {
     if (worker_.joinable()) {
@@ -165,6 +169,11 @@ void WriteBehind::Run() {
         if (error_.load() == 0) {
             if (const int error = WriteAll(fd_, Block(done), bytes)) {
                 error_.store(error);
+            } else if (writeBack_) {
+                // While the caller fills the next blocks, the device writes these: the sync at
+                // the end then waits for little more than the last of them.
+                StartWriteBack(fd_, writtenUpTo_, static_cast<off_t>(bytes));
+                writtenUpTo_ += static_cast<off_t>(bytes);
             }
         }
         done = end;

@@ -4,7 +4,10 @@
 // a ring of a few fixed blocks, and a worker thread of the file's own writes the blocks once they
 // are full, as many at a time as are full and next to each other, while the caller goes on
 // filling the next. A failed write is kept: the next Write and
-// Finish report it, and nothing more is written after it.
+// Finish report it, and nothing more is written after it. For a file that is to be synced, the
+// worker also starts the device's write of each run of blocks as soon as it has written it.
+
+#include <sys/types.h>
 
 #include <atomic>
 #include <cstddef>
@@ -20,8 +23,9 @@ class WriteBehind {
     /// Blocks in the ring, each FileBlockSize bytes: the memory a writing handle holds.
     static constexpr int BlockCount = 8;
 
-    /// Writes to `fd`, which must stay open while the object lives.
-    explicit WriteBehind(int fd);
+    /// Writes to `fd`, which must stay open while the object lives, from its position; where
+    /// `writeBack`, hands what it wrote on to the device at once (see linux/WriteBack.h).
+    explicit WriteBehind(int fd, bool writeBack = false);
     /// Waits until the worker has written every block handed to it.
     ~WriteBehind();
     WriteBehind(const WriteBehind&) = delete;
@@ -46,6 +50,8 @@ class WriteBehind {
     };
 
     const int fd_;
+    const bool writeBack_;
+    off_t writtenUpTo_ = 0;  // the file's offset after the last run written: the worker's own
     const std::unique_ptr<char, FreePages> blocks_;  // whole pages of their own
     std::size_t filled_ = 0;                         // bytes in the block being filled
     unsigned handed_ = 0;                            // the caller's count of blocks handed over

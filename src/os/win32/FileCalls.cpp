@@ -4,8 +4,8 @@ namespace os::win32 {
 
 FileCalls& FileCallsInForce() {
     // Never destroyed: a handle still open at exit writes what it held back through it.
-    static FileCalls* const inForce =
-        new FileCalls{::ReadFile, ::WriteFile, ::SetFileInformationByHandle};
+    static FileCalls* const inForce = new FileCalls{
+        ::ReadFile, ::WriteFile, ::SetFileInformationByHandle, ::FlushFileBuffers, ::MoveFileExW};
     return *inForce;
 }
 

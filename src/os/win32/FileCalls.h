@@ -1,9 +1,9 @@
 #pragma once
 
-// The system calls the file layer reads, writes and renames with, where a test needs to see them
-// or make them fail on demand: a write refused half-way, as on a full disk; a rename or a change
-// of attributes through an open file refused, as some shares and drives refuse them. Production
-// code never changes them.
+// The system calls the file layer reads, writes, renames and syncs with, where a test needs to see
+// them, in the order they come, or make them fail on demand: a write refused half-way, as on a
+// full disk; a rename or a change of attributes through an open file refused, as some shares and
+// drives refuse them; a sync unsupported or failed. Production code never changes them.
 
 #include <functional>
 
@@ -23,6 +23,8 @@ struct FileCalls {
     std::function<BOOL(::HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information,
                        DWORD size)>
         setFileInformationByHandle;
+    std::function<BOOL(::HANDLE file)> flushFileBuffers;
+    std::function<BOOL(LPCWSTR existing, LPCWSTR replacement, DWORD flags)> moveFileEx;
 };
 
 /// The calls in force.

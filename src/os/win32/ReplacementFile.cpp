@@ -101,6 +101,20 @@ bool RenameOver(::HANDLE file, const std::wstring& target) {
                file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size())) != 0;
 }
 
+// A flush that the file system answers as one it cannot make (some network file systems and
+// drivers) leaves the bytes as safe as it keeps them: only a flush that failed fails the commit.
+bool FlushUnsupported(DWORD reason) {
+    return reason == ERROR_INVALID_FUNCTION || reason == ERROR_NOT_SUPPORTED;
+}
+
+// The new file's bytes on the device before the earlier file is let go of, so that a power cut
+// leaves under the name either the earlier file whole or the new one whole. Once the file is
+// renamed, the same flush writes its new name through.
+bool PutOnDevice(::HANDLE file) {
+    return win32::FileCallsInForce().flushFileBuffers(file) != 0 ||
+           FlushUnsupported(::GetLastError());
+}
+
 }  // namespace
 
 // The system has no unnamed files to write into: the temporary file has a name from the start,
@@ -169,9 +183,19 @@ bool ReplacementFile::Commit() {
     // takes those attributes before it takes the target's name, where the file system lets an
     // open file's attributes be set, and by its new name where not.
     const DWORD replaced = ::GetFileAttributesW(target.c_str());
-    const DWORD shown = replaced != INVALID_FILE_ATTRIBUTES ? replaced : FILE_ATTRIBUTE_ARCHIVE;
+    const bool replacing = replaced != INVALID_FILE_ATTRIBUTES;
+    const DWORD shown = replacing ? replaced : FILE_ATTRIBUTE_ARCHIVE;
+    // Only a file that replaces another is synced: under a new name it is written as the
+    // system's own copy writes it, its inputs still there to join again.
+    if (replacing && !PutOnDevice(held)) {
+        return false;
+    }
     bool shownAlready = SetAttributes(held, shown);
+    DWORD nameLost = 0;  // why the new name may not be on the device, where it may not
     if (RenameOver(held, target)) {
+        if (replacing && !PutOnDevice(held)) {
+            nameLost = ::GetLastError();
+        }
         held_.Close();
     } else {
         // Some servers and drives rename no open file: it is renamed by its name once closed,
@@ -180,8 +204,10 @@ bool ReplacementFile::Commit() {
         SetAttributes(held, FILE_ATTRIBUTE_HIDDEN);
         shownAlready = false;
         held_.Close();
-        if (!::MoveFileExW(win32::SystemPath(temporaryPath_).c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING)) {
+        const DWORD writeThrough = replacing ? MOVEFILE_WRITE_THROUGH : 0;
+        if (!win32::FileCallsInForce().moveFileEx(win32::SystemPath(temporaryPath_).c_str(),
+                                                  target.c_str(),
+                                                  MOVEFILE_REPLACE_EXISTING | writeThrough)) {
             const DWORD reason = ::GetLastError();
             DeleteFileA(temporaryPath_);
             ::SetLastError(reason);
@@ -191,6 +217,11 @@ bool ReplacementFile::Commit() {
     committed_ = true;
     if (!shownAlready) {
         ::SetFileAttributesW(target.c_str(), shown);
+    }
+    // Failing here, the new file has the name already, but may lose it in a power cut.
+    if (nameLost != 0) {
+        ::SetLastError(nameLost);
+        return false;
     }
     return true;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "OsLayer.h"
 #include "TestFolder.h"
 #include "os/win32/FileCalls.h"
@@ -178,4 +182,123 @@ TEST(ReplacementFile, AnAbandonedReplacementGoesByNameWhereItsHandleCannotRemove
     }
     EXPECT_EQ(folder.ReadFile(L"out.mpg"), "earlier");
     EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"out.mpg"});
+}
+
+namespace {
+
+// While it lives, records the flushes and the moves of names that succeed, as they come:
+// "flush", "rename" (of the open file), "move" (by name) or "move written through".
+class SyncRecorder {
+  public:
+    SyncRecorder() {
+        auto& calls = os::win32::FileCallsInForce();
+        calls.flushFileBuffers = [this](HANDLE file) {
+            return note("flush", ::FlushFileBuffers(file));
+        };
+        calls.setFileInformationByHandle = [this, set = calls.setFileInformationByHandle](
+                                               HANDLE file, FILE_INFO_BY_HANDLE_CLASS what,
+                                               LPVOID information, DWORD size) -> BOOL {
+            const BOOL done = set(file, what, information, size);
+            return what == FileRenameInfo ? note("rename", done) : done;
+        };
+        calls.moveFileEx = [this](LPCWSTR from, LPCWSTR to, DWORD flags) {
+            return note(flags & MOVEFILE_WRITE_THROUGH ? "move written through" : "move",
+                        ::MoveFileExW(from, to, flags));
+        };
+    }
+
+    std::vector<std::string> order;
+
+  private:
+    BOOL note(const char* what, BOOL done) {
+        if (done) {
+            order.emplace_back(what);
+        }
+        return done;
+    }
+
+    os::win32::ScopedFileCalls restore_;
+};
+
+}  // namespace
+
+// Over an earlier file the new file's data is flushed before the name moves, and the move is
+// written through; under a new name nothing is, as the system's own copy writes a file.
+TEST(ReplacementFile, OverAnEarlierFileTheDataIsFlushedBeforeTheNameMovesAndTheMoveAfter) {
+    struct Case {
+        const char* target;
+        bool renameRefused;  // as some servers and drives refuse it for an open file
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"out.mpg", false, {"flush", "rename", "flush"}},
+        {"new.mpg", false, {"rename"}},
+        {"out.mpg", true, {"flush", "move written through"}},
+        {"new.mpg", true, {"move"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + (c.renameRefused ? ", renamed by name" : ""));
+        TestFolder folder;
+        folder.WriteFile(L"out.mpg", "earlier");
+        std::optional<RefusedThroughHandle> refusal;
+        if (c.renameRefused) {
+            refusal.emplace(FileRenameInfo);
+        }
+        SyncRecorder calls;
+        os::ReplacementFile output("quillect-");
+        ASSERT_TRUE(output.Create(c.target));
+        ASSERT_TRUE(Write(output, "joined"));
+        ASSERT_TRUE(output.Close());
+        ASSERT_TRUE(output.Commit());
+        EXPECT_EQ(calls.order, c.order);
+        const std::string target = c.target;
+        EXPECT_EQ(folder.ReadFile(std::wstring(target.begin(), target.end())), "joined");
+    }
+}
+
+// Some network file systems and drivers answer a flush they cannot make as an invalid or
+// unsupported request; what fails for real (a disk full, a share gone) fails the commit, which
+// leaves the earlier file where the name has not moved yet, and nothing else.
+TEST(ReplacementFile, AFlushTheFileSystemCannotMakeStopsNothingAndOneThatFailsStopsIt) {
+    struct Case {
+        const char* what;
+        int refusedFlush;  // the first, before the rename, or the second, after it
+        DWORD refusal;
+        bool commits;
+        const char* left;  // under the target's name
+    };
+    const Case cases[] = {
+        {"invalid function", 1, ERROR_INVALID_FUNCTION, true, "joined"},
+        {"not supported", 1, ERROR_NOT_SUPPORTED, true, "joined"},
+        {"disk full", 1, ERROR_DISK_FULL, false, "earlier"},
+        {"share gone", 1, ERROR_NETNAME_DELETED, false, "earlier"},
+        {"after the rename: not supported", 2, ERROR_NOT_SUPPORTED, true, "joined"},
+        {"after the rename: share gone", 2, ERROR_NETNAME_DELETED, false, "joined"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        folder.WriteFile(L"out.mpg", "earlier");
+        {
+            const os::win32::ScopedFileCalls restore;
+            int flushes = 0;
+            os::win32::FileCallsInForce().flushFileBuffers = [&](HANDLE file) -> BOOL {
+                if (++flushes == c.refusedFlush) {
+                    ::SetLastError(c.refusal);
+                    return FALSE;
+                }
+                return ::FlushFileBuffers(file);
+            };
+            os::ReplacementFile output("quillect-");
+            ASSERT_TRUE(output.Create("out.mpg"));
+            ASSERT_TRUE(Write(output, "joined"));
+            ASSERT_TRUE(output.Close());
+            EXPECT_EQ(output.Commit(), c.commits);
+            if (!c.commits) {
+                EXPECT_EQ(os::GetLastError(), static_cast<int>(c.refusal));
+            }
+        }
+        EXPECT_EQ(folder.ReadFile(L"out.mpg"), c.left);
+        EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"out.mpg"});
+    }
 }

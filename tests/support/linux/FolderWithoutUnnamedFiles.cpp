@@ -1,17 +1,12 @@
 #include "support/FolderWithoutUnnamedFiles.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/linux/FileSystemsScript.h"
 
 namespace testing_support {
 
@@ -38,37 +33,6 @@ const Kind& kindOf(FileSystem kind) {
     throw std::invalid_argument("no such file system on Linux");
 }
 
-// Runs the mounting script with `words`, its output into `out` and its errors into `errors`;
-// true when it exits 0.
-bool runScript(std::vector<std::string> words, const std::string& out, const std::string& errors) {
-    words.insert(words.begin(), {"bash", QUILLECT_FILE_SYSTEMS_SCRIPT});
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    const bool started =
-        ::posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return started && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-std::string contentOf(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
 }  // namespace
 
 std::vector<FileSystem> fileSystemsWithoutUnnamedFiles() {
@@ -93,24 +57,15 @@ FolderWithoutUnnamedFiles::FolderWithoutUnnamedFiles(FileSystem kind) {
         return;
     }
     work_ = std::make_unique<TemporaryFolder>();
-    const std::string out = work_->at("mounted");
-    const std::string errors = work_->at("errors");
-    mounted_ = true;  // whatever part of it the script set up, it takes down
-    if (!runScript({"mount", kindOf(kind).scriptName, work_->path()}, out, errors)) {
-        throw std::runtime_error(std::string("cannot mount ") + nameOf(kind) + ": " +
-                                 contentOf(errors));
-    }
-    std::string mountedFolder = contentOf(out);
-    while (!mountedFolder.empty() && mountedFolder.back() == '\n') {
-        mountedFolder.pop_back();
-    }
-    folder_ = std::make_unique<TemporaryFolder>(mountedFolder);
+    const std::string mounted = mountFileSystem(kindOf(kind).scriptName, work_->path());
+    mounted_ = true;
+    folder_ = std::make_unique<TemporaryFolder>(mounted);
 }
 
 FolderWithoutUnnamedFiles::~FolderWithoutUnnamedFiles() {
     folder_.reset();  // out of the file system first
     if (mounted_) {
-        runScript({"unmount", work_->path()}, "/dev/null", "/dev/null");
+        unmountFileSystem(work_->path());
     }
 }
 

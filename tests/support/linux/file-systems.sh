@@ -5,11 +5,17 @@
 #
 # Usage: file-systems.sh mount KIND WORK   prints the writable folder on the new file system
 #        file-systems.sh unmount WORK      unmounts it, ends its servers, and says nothing
+#        file-systems.sh cut WORK          cuts the power of an xfs or ext4 volume
+#        file-systems.sh restart WORK      mounts that volume again, as after a restart
 # KIND:  ntfs     an NTFS image through ntfs-3g, as a dual-boot disk or a USB drive is
 #        fat32    a FAT32 image through fusefat, as a USB stick
 #        exfat    an exFAT image through exfat-fuse, as an SD card
 #        smb      a Samba share, opened through gvfs as GNOME opens smb:// addresses
 #        sshfs    a folder of an SFTP server, through sshfs, as an SSH server's folders are
+#        xfs      an XFS volume on a loop device, as a Linux disk is
+#        ext4     an ext4 volume on a loop device, with the options mkfs gives it
+# A power cut is the file system's own shutdown, as its test suite makes one: the journal is
+# written to the disk, and whatever data nobody synced is lost.
 set -euo pipefail
 
 action=${1:?usage: file-systems.sh mount KIND WORK | unmount WORK}
@@ -79,6 +85,28 @@ mount_image() {
             ;;
     esac
     remember mount "${folder}"
+    echo "${folder}"
+}
+
+# Sparse images: XFS takes no volume under 300 MiB, yet the test writes only a few of them.
+mount_journaling() {
+    local kind=$1 image=${work}/volume.img folder=${work}/volume device
+    mkdir -p "${folder}"
+    case ${kind} in
+        xfs)
+            quietly truncate -s 300M "${image}"
+            quietly mkfs.xfs -q "${image}"
+            ;;
+        ext4)
+            quietly truncate -s 32M "${image}"
+            quietly mkfs.ext4 -q -F "${image}"
+            ;;
+    esac
+    device=$(losetup --find --show "${image}") || fail "no loop device for the image"
+    remember loop "${device}"
+    quietly mount -t "${kind}" "${device}" "${folder}"
+    remember mount "${folder}"
+    echo "${kind} ${device} ${folder}" >"${work}/journaling"
     echo "${folder}"
 }
 
@@ -167,10 +195,21 @@ case ${action} in
         work=${3:?the work folder}
         case ${kind} in
             ntfs | fat32 | exfat) mount_image "${kind}" ;;
+            xfs | ext4) mount_journaling "${kind}" ;;
             smb) mount_smb ;;
             sshfs) mount_sshfs ;;
             *) fail "no such kind: ${kind}" ;;
         esac
+        ;;
+    cut | restart)
+        work=${2:?the work folder}
+        read -r kind device folder <"${work}/journaling" || fail "no xfs or ext4 volume in ${work}"
+        if [[ ${action} == cut ]]; then
+            quietly xfs_io -x -c "shutdown -f" "${folder}"
+        else
+            quietly umount "${folder}"
+            quietly mount -t "${kind}" "${device}" "${folder}"
+        fi
         ;;
     unmount)
         work=${2:?the work folder}

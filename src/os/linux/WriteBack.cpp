@@ -1,0 +1,13 @@
+#include "os/linux/WriteBack.h"
+
+#include <fcntl.h>
+
+#include "os/posix/Syscalls.h"
+
+namespace os {
+
+void StartWriteBack(int fd, off_t offset, off_t count) {
+    SyscallsInForce().syncFileRange(fd, offset, count, SYNC_FILE_RANGE_WRITE);
+}
+
+}  // namespace os

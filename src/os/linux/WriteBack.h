@@ -1,0 +1,14 @@
+#pragma once
+
+// Starting the device's write of bytes a file was just given, without waiting for it, so that a
+// sync that follows finds most of them there already instead of writing them all then.
+
+#include <sys/types.h>
+
+namespace os {
+
+/// Asks the system to start writing `count` bytes of `fd` from `offset` to its device. Only a
+/// wish: whatever fails shows in the sync that follows.
+void StartWriteBack(int fd, off_t offset, off_t count);
+
+}  // namespace os
