@@ -84,25 +84,23 @@ ssize_t ReadRetrying(int fd, char* buffer, size_t count) {
     return n;
 }
 
-// Once this succeeds, everything written is in the file. A failure stays with the handle.
-bool FinishWriting(OpenFile& file) {
+// Once this returns 0, everything written is in the file; else the errno of the write that
+// failed, which stays with the handle.
+int FinishWriting(OpenFile& file) {
     if (!file.writeBehind) {
-        return true;
+        return 0;
     }
     if (const int error = file.writeBehind->Finish()) {
-        return Fail(error);
+        return error;
     }
     file.writeBehind.reset();
-    return true;
+    return 0;
 }
 
 // Gives unread read-ahead back to the file, so that a write lands where the caller expects.
-bool DropReadAhead(OpenFile& file) {
+int DropReadAhead(OpenFile& file) {
     const int unread = file.readAhead.TakeBack();
-    if (unread > 0 && ::lseek(file.fd, -unread, SEEK_CUR) < 0) {
-        return Fail(errno);
-    }
-    return true;
+    return unread > 0 && ::lseek(file.fd, -unread, SEEK_CUR) < 0 ? errno : 0;
 }
 
 int OpenFlags(std::uint32_t access, std::uint32_t creation) {
@@ -224,7 +222,8 @@ int ReadFile(HANDLE handle, void* buffer, int count) {
         Fail(EINVAL);
         return -1;
     }
-    if (!FinishWriting(*file)) {
+    if (const int error = FinishWriting(*file)) {
+        Fail(error);
         return -1;
     }
     const int n = file->readAhead.Read(
@@ -245,8 +244,8 @@ bool WriteFile(HANDLE handle, const void* buffer, int count) {
     if (count < 0) {
         return Fail(EINVAL);
     }
-    if (!DropReadAhead(*file)) {
-        return false;
+    if (const int error = DropReadAhead(*file)) {
+        return Fail(error);
     }
     if (!file->writeBehind) {
         // Bytes held back for a handle that may not write would fail only at the close.
@@ -268,16 +267,14 @@ bool CloseHandle(HANDLE handle) {
     if (file == nullptr) {
         return false;
     }
-    const bool flushed = FinishWriting(*file);
-    const int flushError = GetLastError();
+    const int flushError = FinishWriting(*file);
     file->writeBehind.reset();  // its worker ends before the descriptor does
-    const bool closed = SyscallsInForce().close(file->fd) == 0 || errno == EINTR;
-    const int closeError = errno;
+    const int closeError = SyscallsInForce().close(file->fd) == 0 || errno == EINTR ? 0 : errno;
     OpenFiles::Remove(handle);
-    if (!flushed) {
-        return Fail(flushError);
+    if (const int error = flushError != 0 ? flushError : closeError) {
+        return Fail(error);
     }
-    return closed || Fail(closeError);
+    return true;
 }
 
 std::string GetFullPathNameA(const std::string& fileName) {

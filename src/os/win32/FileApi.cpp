@@ -89,13 +89,14 @@ DWORD WriteAll(::HANDLE file, const char* data, DWORD count) {
     return 0;
 }
 
-// Once this succeeds, everything written is in the file. A failure stays with the handle.
-bool WriteHeldBack(::HANDLE system, OpenFile& file) {
+// Once this returns 0, everything written is in the file; else the reason of the write that
+// failed, which stays with the handle.
+DWORD WriteHeldBack(::HANDLE system, OpenFile& file) {
     if (file.error == 0 && file.heldBack > 0) {
         file.error = WriteAll(system, file.writeBlock.get(), file.heldBack);
     }
     file.heldBack = 0;
-    return file.error == 0 || Fail(file.error);
+    return file.error;
 }
 
 // Gives unread read-ahead back to the file, so that a write lands where the caller expects.
@@ -148,7 +149,8 @@ int ReadFile(HANDLE file, void* buffer, int count) {
     if (open == nullptr) {
         return SystemRead(system, buffer, static_cast<DWORD>(count));
     }
-    if (!WriteHeldBack(system, *open)) {
+    if (const DWORD reason = WriteHeldBack(system, *open)) {
+        Fail(reason);
         return -1;
     }
     return open->readAhead.Read(static_cast<char*>(buffer), count, [system](char* into, int size) {
@@ -192,8 +194,10 @@ bool WriteFile(HANDLE file, const void* buffer, int count) {
         open->heldBack += piece;
         data += piece;
         left -= piece;
-        if (open->heldBack == blockSize && !WriteHeldBack(system, *open)) {
-            return false;
+        if (open->heldBack == blockSize) {
+            if (const DWORD reason = WriteHeldBack(system, *open)) {
+                return Fail(reason);
+            }
         }
     }
     return true;
@@ -205,11 +209,10 @@ bool CloseHandle(HANDLE file) {
         return Fail(ERROR_INVALID_HANDLE);
     }
     const ::HANDLE system = SystemHandle(file);
-    const bool written = win32::WriteHeldBackBytes(file);
-    const DWORD writeError = ::GetLastError();
+    const int writeError = win32::WriteHeldBackBytes(file);
     OpenFiles::Remove(system);
     const bool closed = ::CloseHandle(system) != 0;
-    return written ? closed : Fail(writeError);
+    return writeError == 0 ? closed : Fail(static_cast<DWORD>(writeError));
 }
 
 std::string GetFullPathNameA(const std::string& fileName) {
@@ -232,10 +235,10 @@ bool DeleteFileA(const std::string& fileName) {
 
 namespace os::win32 {
 
-bool WriteHeldBackBytes(HANDLE file) {
+int WriteHeldBackBytes(HANDLE file) {
     const ::HANDLE system = SystemHandle(file);
     OpenFile* open = OpenFiles::Find(system);
-    return open == nullptr || WriteHeldBack(system, *open);
+    return open == nullptr ? 0 : static_cast<int>(WriteHeldBack(system, *open));
 }
 
 }  // namespace os::win32

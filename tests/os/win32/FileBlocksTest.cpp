@@ -91,7 +91,7 @@ TEST(FileBlocks, HeldBackBytesAreWrittenBeforeTheHandleIsReadOrHandedToTheSystem
 
     // What this layer's other code calls before it hands the handle to the system.
     ASSERT_TRUE(os::WriteFile(file, "tail", 4));
-    EXPECT_TRUE(os::win32::WriteHeldBackBytes(file));
+    EXPECT_EQ(os::win32::WriteHeldBackBytes(file), 0);
     EXPECT_EQ(SystemSize(file), static_cast<long long>(data.size() + 4));
     EXPECT_TRUE(os::CloseHandle(file));
     EXPECT_EQ(folder.ReadFile(L"clip.mpg"), data + "tail");
