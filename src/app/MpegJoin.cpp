@@ -28,7 +28,7 @@ std::string Quoted(const std::string& name) {
 os::FileHandle OpenInput(const std::string& name) {
     return os::FileHandle(os::CreateFileA(name, os::GENERIC_READ, os::FILE_SHARE_READ, nullptr,
                                           os::OPEN_EXISTING, os::FILE_ATTRIBUTE_NORMAL,
-                                          os::INVALID_HANDLE_VALUE));
+                                          os::NoFile));
 }
 
 // A join that fails leaves the bar empty; one that completes resets it after the prompt.

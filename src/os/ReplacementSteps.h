@@ -56,7 +56,7 @@ Earlier FindEarlier(const std::string& targetPath);
 
 /// Puts the bytes of the file `held` on its device. A sync that the file system answers as one
 /// it cannot make stops nothing: the bytes are as safe as that file system keeps them.
-int PutDataOnDevice(HANDLE held);
+int PutDataOnDevice(File held);
 
 /// Gives the closed temporary file, held by `held`, the target's name, replacing what is there;
 /// may let go of `held` where the name is given otherwise than through it. Fails leaving the

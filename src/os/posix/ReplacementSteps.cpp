@@ -48,7 +48,7 @@ std::string TemporaryNamePrefix(const std::string& folder, const std::string& pr
 
 // A file is created before it is locked: another writer's clean-up may take it for abandoned in
 // between (and then holds it, or has removed it). Once locked, it is ours if it still has its name.
-bool StillNamed(const std::string& path, HANDLE handle) {
+bool StillNamed(const std::string& path, File handle) {
     struct stat named{};
     struct stat opened{};
     return ::lstat(path.c_str(), &named) == 0 && ::fstat(DescriptorOf(handle), &opened) == 0 &&
@@ -61,7 +61,7 @@ int OpenNamedTemporary(const std::string& folder, const std::string& prefix, Fil
     const bool made =
         TryFreshNames(TemporaryNamePrefix(folder, prefix), [&](const std::string& candidate) {
             file = FileHandle(CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                          CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, INVALID_HANDLE_VALUE));
+                                          CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, NoFile));
             if (!file.Valid()) {
                 // EBUSY: another writer's clean-up holds what was just made, to remove it.
                 reason = GetLastError();
@@ -80,7 +80,7 @@ int OpenNamedTemporary(const std::string& folder, const std::string& prefix, Fil
 
 // A second handle of the open file `file`, without a lock of its own: the lock is the open
 // file's, which both share, so it lasts until both are closed.
-int HoldOpen(HANDLE file, FileHandle& held) {
+int HoldOpen(File file, FileHandle& held) {
     const int kept = ::fcntl(DescriptorOf(file), F_DUPFD_CLOEXEC, 0);
     if (kept < 0) {
         return errno;
@@ -232,7 +232,7 @@ Earlier FindEarlier(const std::string& targetPath) {
     return {.exists = ::lstat(targetPath.c_str(), &earlier) == 0};
 }
 
-int PutDataOnDevice(HANDLE held) {
+int PutDataOnDevice(File held) {
     return SyncFailure(SyscallsInForce().fdatasync(DescriptorOf(held)));
 }
 

@@ -12,6 +12,6 @@ namespace os::win32 {
 /// Writes what is held back for `file`. Returns 0, or the reason that write or an earlier one
 /// failed, which the next WriteFile would report. 0 for a handle with nothing held back and for
 /// one not opened through CreateFileA.
-int WriteHeldBackBytes(HANDLE file);
+int WriteHeldBackBytes(File file);
 
 }  // namespace os::win32

@@ -19,7 +19,6 @@ namespace os::replacement {
 namespace {
 
 using win32::SystemHandle;
-using win32::program::noHandle;
 
 // A link at the target is followed, so that the file it leads to is what gets replaced.
 std::wstring ResolveLink(const std::wstring& path) {
@@ -64,24 +63,24 @@ int ReplaceRefusal(const std::wstring& path) {
 
 // A second handle of the same open file, which keeps it open, and unshared, once the first is
 // closed. CloseHandle closes it as it closes any other.
-int HoldOpen(HANDLE file, FileHandle& held) {
-    ::HANDLE kept = nullptr;
+int HoldOpen(File file, FileHandle& held) {
+    HANDLE kept = nullptr;
     if (!::DuplicateHandle(::GetCurrentProcess(), SystemHandle(file), ::GetCurrentProcess(), &kept,
                            0, FALSE, DUPLICATE_SAME_ACCESS)) {
         return static_cast<int>(::GetLastError());
     }
-    held = FileHandle(reinterpret_cast<HANDLE>(kept));
+    held = FileHandle(win32::FileOf(kept));
     return 0;
 }
 
-bool SetAttributes(::HANDLE file, DWORD attributes) {
+bool SetAttributes(HANDLE file, DWORD attributes) {
     FILE_BASIC_INFO basic{};  // times of 0 stay as they are
     basic.FileAttributes = attributes;
     return win32::FileCallsInForce().setFileInformationByHandle(file, FileBasicInfo, &basic,
                                                                 sizeof basic) != 0;
 }
 
-bool RemoveThrough(::HANDLE file) {
+bool RemoveThrough(HANDLE file) {
     FILE_DISPOSITION_INFO remove{};
     remove.DeleteFile = TRUE;
     return win32::FileCallsInForce().setFileInformationByHandle(file, FileDispositionInfo, &remove,
@@ -89,7 +88,7 @@ bool RemoveThrough(::HANDLE file) {
 }
 
 // Renames the open file itself, so that it stays held until it has the target's name.
-bool RenameOver(::HANDLE file, const std::wstring& target) {
+bool RenameOver(HANDLE file, const std::wstring& target) {
     const std::size_t nameBytes = target.size() * sizeof(wchar_t);
     std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
     auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
@@ -140,7 +139,7 @@ int OpenTemporary(const Target& target, const std::string& prefix, FileHandle& f
     const bool made = TryFreshNames(target.folder + prefix, [&](const std::string& candidate) {
         // The right to delete it lets Commit rename the open file.
         file = FileHandle(CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, noHandle));
+                                      CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, NoFile));
         if (!file.Valid()) {
             reason = static_cast<int>(::GetLastError());
             return reason == ERROR_FILE_EXISTS ? NameTry::Taken : NameTry::Failed;
@@ -162,7 +161,7 @@ Earlier FindEarlier(const std::string& targetPath) {
 
 // A flush that the file system answers as one it cannot make (some network file systems and
 // drivers) leaves the bytes as safe as it keeps them: only a flush that failed fails the commit.
-int PutDataOnDevice(HANDLE held) {
+int PutDataOnDevice(File held) {
     win32::QuietDriveErrors quiet;
     if (win32::FileCallsInForce().flushFileBuffers(SystemHandle(held)) != 0) {
         return 0;
@@ -178,7 +177,7 @@ int PutDataOnDevice(HANDLE held) {
 int MoveIn(FileHandle& held, const std::string& temporaryPath, const std::string& targetPath,
            const std::string& /*prefix*/, Earlier& earlier) {
     win32::QuietDriveErrors quiet;
-    const ::HANDLE file = SystemHandle(held.Get());
+    const HANDLE file = SystemHandle(held.Get());
     const std::wstring target = win32::SystemPath(targetPath);
     earlier.shown = SetAttributes(file, earlier.attributes);
     if (RenameOver(file, target)) {
