@@ -3,15 +3,17 @@
 // the display.
 //
 // A small join first: four inputs of a few bytes each, where what the user waits for is the
-// window's own work around the copy; `cat` of the same files beside it. Then four 512 MiB files,
+// window's own work around the copy; `cat` of the same files beside it, and the join's copy alone
+// (JoinFiles, which the Join button's handler runs), without the window. Then four 512 MiB files,
 // against `cat` of the same files into the same folder, against the plainest loop that sees every
 // byte (one thread reading each input into one 128 KiB buffer and writing it out again), and
 // against a floor no such loop can go below. Page-cached, the write floor: as many bytes written
 // into the same folder by one thread in 128 KiB writes from one buffer, reading nothing, since
 // buffered writes to one file go one at a time. With cold caches, the read floor: the inputs read
 // in 128 KiB reads, writing nothing. `cat` moves the bytes from file to file inside the system and
-// never copies them into its own memory, which the join, and the loop, must. Last, how much a join
-// grows the program's memory, each in a process of its own, for no input, 2 GiB and 8 GiB.
+// never copies them into its own memory, which the join, and the loop, must. The join's copy alone
+// is timed beside them too. Last, how much a join grows the program's memory, each in a process of
+// its own, for no input, 2 GiB and 8 GiB.
 //
 // A join that replaces an earlier file puts its bytes on the disk before it lets that file go;
 // one under a new name does not. --synced-rounds times the 2 GiB join over an earlier file
@@ -50,6 +52,7 @@
 #include <vector>
 
 #include "BenchmarkOptions.h"
+#include "JoinCopy.h"
 #include "JoinInputs.h"
 #include "JoinThroughWindow.h"
 #include "RoundTimes.h"
@@ -239,29 +242,31 @@ std::string loadAverage() {
     return one + " " + five + " " + fifteen;
 }
 
-// The small join against `cat` of the same four files, taking turns at going first. What the
-// user waits for here is the window's own work: the bar's sweep, the folder read again, the
-// prompt built and mapped.
+// The small join against `cat` of the same four files and against the join's copy alone, taking
+// turns at going first. What the user waits for here is the window's own work: the bar's sweep,
+// the folder read again, the prompt built and mapped.
 void measureSmallJoin(int rounds) {
-    enum Copy { Join, Replacing, Cat, Copies };
+    enum Copy { Join, Replacing, Cat, JoinCopy, Copies };
     std::vector<double> times[Copies];
-    std::printf("small join, 4 x %ju bytes\nround  join ms  over an earlier file ms   cat ms\n",
-                smallInputSize);
+    std::printf(
+        "small join, 4 x %ju bytes\nround  join ms  over an earlier file ms   cat ms  copy ms\n",
+        smallInputSize);
     for (int round = 0; round < rounds; ++round) {
         double time[Copies] = {};
         for (int turn = 0; turn < Copies; ++turn) {
             const Copy copy = static_cast<Copy>((round + turn) % Copies);
             time[copy] = copy == Join        ? timeJoinThroughWindow(smallInputs, smallInputSize)
                          : copy == Replacing ? timeReplacingJoin(smallInputs, smallInputSize)
-                                             : timeCat(smallInputs);
+                         : copy == Cat       ? timeCat(smallInputs)
+                                             : timeJoinCopy(smallInputs, smallInputSize);
             times[copy].push_back(time[copy] * 1000);
         }
-        std::printf("%5d  %7.1f  %23.1f  %7.1f\n", round + 1, times[Join].back(),
-                    times[Replacing].back(), times[Cat].back());
+        std::printf("%5d  %7.1f  %23.1f  %7.1f  %7.2f\n", round + 1, times[Join].back(),
+                    times[Replacing].back(), times[Cat].back(), times[JoinCopy].back());
     }
-    const char* names[Copies] = {"small join", "over an earlier file", "cat"};
+    const char* names[Copies] = {"small join", "over an earlier file", "cat", "the join's copy"};
     for (int copy = 0; copy < Copies; ++copy) {
-        std::printf("%s: fastest %.1f ms, median %.1f ms, slowest %.1f ms\n", names[copy],
+        std::printf("%s: fastest %.2f ms, median %.2f ms, slowest %.2f ms\n", names[copy],
                     fastest(times[copy]), median(times[copy]), slowest(times[copy]));
     }
 }
@@ -350,19 +355,20 @@ struct Activity {
     }
 };
 
-// Rounds of the large join against `cat`, the loop and the floor, each copy going first in turn.
+// Rounds of the large join against its copy alone, `cat`, the loop and the floor, each copy going
+// first in turn.
 // Prints each round, with what the join's process did, and the fastest, median and slowest of
 // each copy.
 void measureBigJoin(int rounds, bool cold, int pauseSeconds, const char* machine) {
     std::printf("4 x %ju MiB, %s, %d s before each copy, %s; load average %s\n",
                 joinInputSize >> 20, cold ? "cold caches" : "page-cached", pauseSeconds, machine,
                 loadAverage().c_str());
-    enum Copy { Join, Cat, Loop, Floor, Copies };
-    const char* names[Copies] = {"join", "cat", "loop", "floor"};
+    enum Copy { Join, JoinCopy, Cat, Loop, Floor, Copies };
+    const char* names[Copies] = {"join", "copy", "cat", "loop", "floor"};
     std::vector<double> times[Copies];
     std::printf(
-        "round  first  join s   cat s  loop s  floor s  join/cat  loop/cat  floor/cat   join: "
-        "user s  system s  waits  preempted  faults   cat: cpu s\n");
+        "round  first  join s  copy s   cat s  loop s  floor s  join/cat  copy/cat  loop/cat  "
+        "floor/cat   join: user s  system s  waits  preempted  faults   cat: cpu s\n");
     for (int round = 0; round < rounds; ++round) {
         double time[Copies] = {};
         Activity join;
@@ -381,6 +387,9 @@ void measureBigJoin(int rounds, bool cold, int pauseSeconds, const char* machine
                     time[copy] = timeJoinThroughWindow(joinInputs, joinInputSize);
                     join = Activity::now() - before;
                     break;
+                case JoinCopy:
+                    time[copy] = timeJoinCopy(joinInputs, joinInputSize);
+                    break;
                 case Cat:
                     time[copy] = timeCat(joinInputs, &catCpu);
                     break;
@@ -394,11 +403,12 @@ void measureBigJoin(int rounds, bool cold, int pauseSeconds, const char* machine
             times[copy].push_back(time[copy]);
         }
         std::printf(
-            "%5d  %-5s  %6.3f  %6.3f  %6.3f  %6.3f  %8.2f  %8.2f  %9.2f  %12.3f  %8.3f  %5ld  "
-            "%9ld  %6ld  %11.3f\n",
-            round + 1, names[round % Copies], time[Join], time[Cat], time[Loop], time[Floor],
-            time[Join] / time[Cat], time[Loop] / time[Cat], time[Floor] / time[Cat],
-            join.userSeconds, join.systemSeconds, join.waits, join.preempted, join.faults, catCpu);
+            "%5d  %-5s  %6.3f  %6.3f  %6.3f  %6.3f  %7.3f  %8.2f  %8.2f  %8.2f  %9.2f  %12.3f  "
+            "%8.3f  %5ld  %9ld  %6ld  %11.3f\n",
+            round + 1, names[round % Copies], time[Join], time[JoinCopy], time[Cat], time[Loop],
+            time[Floor], time[Join] / time[Cat], time[JoinCopy] / time[Cat], time[Loop] / time[Cat],
+            time[Floor] / time[Cat], join.userSeconds, join.systemSeconds, join.waits,
+            join.preempted, join.faults, catCpu);
         std::fflush(stdout);  // each round as it ends, also into a pipe
     }
     const auto summary = [&](const char* what, auto figure) {
@@ -407,10 +417,12 @@ void measureBigJoin(int rounds, bool cold, int pauseSeconds, const char* machine
             value[copy] = figure(times[copy]);
         }
         std::printf(
-            "%-8s join %.3f s, cat %.3f s, loop %.3f s, floor %.3f s, join/cat %.2f, loop/cat "
-            "%.2f, floor/cat %.2f, join/loop %.2f\n",
-            what, value[Join], value[Cat], value[Loop], value[Floor], value[Join] / value[Cat],
-            value[Loop] / value[Cat], value[Floor] / value[Cat], value[Join] / value[Loop]);
+            "%-8s join %.3f s, copy %.3f s, cat %.3f s, loop %.3f s, floor %.3f s, join/cat "
+            "%.2f, copy/cat %.2f, loop/cat %.2f, floor/cat %.2f, join/loop %.2f, join/copy "
+            "%.2f\n",
+            what, value[Join], value[JoinCopy], value[Cat], value[Loop], value[Floor],
+            value[Join] / value[Cat], value[JoinCopy] / value[Cat], value[Loop] / value[Cat],
+            value[Floor] / value[Cat], value[Join] / value[Loop], value[Join] / value[JoinCopy]);
     };
     summary("fastest:", fastest);
     summary("median:", median);

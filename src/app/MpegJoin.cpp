@@ -1,12 +1,11 @@
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "ProgramIdentity.h"
+#include "app/JoinFiles.h"
 #include "app/Mpeg.h"
 #include "app/ShellOpen.h"
 #include "os/FileApi.h"
-#include "os/FileHandle.h"
 #include "os/FileIdentity.h"
-#include "os/ReplacementFile.h"
 #include "os/ShellExecute.h"
 #include "toolkit/Exception.h"
 #include "toolkit/MessageDlg.h"
@@ -19,16 +18,23 @@ std::string Quoted(const std::string& name) {
 
 // Ends the join with the system's reason; the error box shows it once everything the join had
 // open is closed and its temporary output removed.
-[[noreturn]] void FailJoin(const char* what, const std::string& name) {
+[[noreturn]] void FailJoin(const char* what, const std::string& name, int reason) {
     throw toolkit::Exception(std::string(what) + " " + Quoted(name) + ": " +
-                             os::SystemErrorText(os::GetLastError()));
+                             os::SystemErrorText(reason));
 }
 
-// An input is closed on every path out of its copy loop.
-os::FileHandle OpenInput(const std::string& name) {
-    return os::FileHandle(os::CreateFileA(name, os::GENERIC_READ, os::FILE_SHARE_READ, nullptr,
-                                          os::OPEN_EXISTING, os::FILE_ATTRIBUTE_NORMAL,
-                                          os::INVALID_HANDLE_VALUE));
+[[noreturn]] void FailJoin(const JoinError& failure, const std::string& outputName) {
+    switch (failure.step) {
+        case JoinStep::OpenEntry:
+            FailJoin("Cannot open", failure.entry, failure.reason);
+        case JoinStep::ReadEntry:
+            FailJoin("Cannot read", failure.entry, failure.reason);
+        case JoinStep::WriteOutput:
+            FailJoin("Cannot write", outputName, failure.reason);
+        case JoinStep::CreateOutput:
+            break;
+    }
+    FailJoin("Cannot create", outputName, failure.reason);
 }
 
 // A join that fails leaves the bar empty; one that completes resets it after the prompt.
@@ -67,52 +73,27 @@ void TForm1::Button2Click(TObject*) {
         return;
     }
     const int count = ListBox1->Items()->Count();
+    std::vector<std::string> entries;
+    entries.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        entries.push_back(ListBox1->Items()->Strings(index));
+    }
     // Where the current directory has been removed, the output is written nowhere else.
     const std::string outputPath = os::GetFullPathNameA(outputName);
     if (outputPath.empty()) {
-        FailJoin("Cannot create", outputName);
+        FailJoin("Cannot create", outputName, os::GetLastError());
     }
-    for (int index = 0; index < count; ++index) {
-        if (os::IsSameFile(outputPath, ListBox1->Items()->Strings(index))) {
+    for (const std::string& entry : entries) {
+        if (os::IsSameFile(outputPath, entry)) {
             throw toolkit::Exception(Quoted(outputName) +
                                      " is in the join list; choose another destination name");
         }
     }
 
     EmptyBarOnFailure bar(ProgressBar1);
-    os::ReplacementFile output(QUILLECT_TEMPORARY_PREFIX);
-    if (!output.Create(outputPath)) {
-        FailJoin("Cannot create", outputName);
-    }
-    AnimateProgress(1000);
-    if (count > 0) {
-        const auto buffer = std::make_unique<char[]>(CopyBufferSize);
-        for (int index = 0; index < count; ++index) {
-            const std::string entry = ListBox1->Items()->Strings(index);
-            const os::FileHandle input = OpenInput(entry);
-            if (!input.Valid()) {
-                FailJoin("Cannot open", entry);
-            }
-            // Only end of file ends an entry: a short read is just a smaller piece.
-            for (;;) {
-                const int bytesRead = os::ReadFile(input.Get(), buffer.get(), CopyBufferSize);
-                if (bytesRead < 0) {
-                    FailJoin("Cannot read", entry);
-                }
-                if (bytesRead == 0) {
-                    break;
-                }
-                if (!os::WriteFile(output.Handle(), buffer.get(), bytesRead)) {
-                    FailJoin("Cannot write", outputName);
-                }
-            }
-        }
-    }
-    if (!output.Close()) {
-        FailJoin("Cannot write", outputName);
-    }
-    if (!output.Commit()) {
-        FailJoin("Cannot create", outputName);
+    // The bar is full before the first byte is copied, and stays so while the copy runs.
+    if (const auto failure = JoinFiles(entries, outputPath, [this] { AnimateProgress(1000); })) {
+        FailJoin(*failure, outputName);
     }
     bar.Complete();
 

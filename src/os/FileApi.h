@@ -23,9 +23,12 @@
 
 namespace os {
 
-// An entry of the layer's table of open files on POSIX, the system's own handle on Windows.
-using HANDLE = std::intptr_t;
-inline constexpr HANDLE INVALID_HANDLE_VALUE = -1;
+/// A handle of this layer's to an open file: an entry of its table of open files on POSIX, the
+/// value of the system's own handle on Windows. A type of its own, so that it is taken neither
+/// for a number nor for a handle of the system's.
+enum class File : std::intptr_t {};
+/// No file: what CreateFileA returns when it fails, and what it takes for no template.
+inline constexpr File NoFile{-1};
 
 inline constexpr std::uint32_t GENERIC_READ = 0x80000000u;
 inline constexpr std::uint32_t GENERIC_WRITE = 0x40000000u;
@@ -46,24 +49,23 @@ inline constexpr std::uint32_t MOVEFILE_REPLACE_EXISTING = 0x1u;
 inline constexpr int FileBlockSize = 128 * 1024;
 
 /// Opens or creates a file. Only regular files can be opened: a folder, FIFO, socket or device is
-/// refused without blocking and without side effects. Returns INVALID_HANDLE_VALUE on failure.
-HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
-                   std::uint32_t shareMode, void* securityAttributes,
-                   std::uint32_t creationDisposition, std::uint32_t flagsAndAttributes,
-                   HANDLE templateFile);
+/// refused without blocking and without side effects. Returns NoFile on failure.
+File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::uint32_t shareMode,
+                 void* securityAttributes, std::uint32_t creationDisposition,
+                 std::uint32_t flagsAndAttributes, File templateFile);
 
 /// Reads up to `count` bytes. Returns the number read, 0 at end of file, -1 on failure (also on
 /// an invalid handle). A short count does not mean end of file. Interrupted calls are retried.
-int ReadFile(HANDLE file, void* buffer, int count);
+int ReadFile(File file, void* buffer, int count);
 
 /// Writes all `count` bytes or fails. Returns false on failure, including a failure of an
 /// earlier write-behind once it is known, and on an invalid handle.
-bool WriteFile(HANDLE file, const void* buffer, int count);
+bool WriteFile(File file, const void* buffer, int count);
 
 /// Waits until everything written behind is written, and closes. Returns false when the flush or
-/// the close failed; the handle is released either way. Closing INVALID_HANDLE_VALUE does nothing
-/// and returns false.
-bool CloseHandle(HANDLE file);
+/// the close failed; the handle is released either way. Closing NoFile does nothing and returns
+/// false.
+bool CloseHandle(File file);
 
 /// The full path of `fileName` against the current directory; does not test that it exists.
 /// Any length the caller passes is kept whole. Empty with GetLastError() when a relative name

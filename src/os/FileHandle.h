@@ -12,8 +12,8 @@ namespace os {
 
 class FileHandle {
   public:
-    /// Holds `handle`; INVALID_HANDLE_VALUE for none.
-    explicit FileHandle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    /// Holds `handle`; NoFile for none.
+    explicit FileHandle(File handle = NoFile) : handle_(handle) {}
     ~FileHandle() { Close(); }
     FileHandle(FileHandle&& other) noexcept : handle_(other.Release()) {}
     FileHandle& operator=(FileHandle&& other) noexcept {
@@ -26,18 +26,18 @@ class FileHandle {
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
 
-    HANDLE Get() const { return handle_; }
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    File Get() const { return handle_; }
+    bool Valid() const { return handle_ != NoFile; }
 
     /// Gives the handle up without closing it.
-    HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+    File Release() { return std::exchange(handle_, NoFile); }
 
     /// Closes it now, as CloseHandle does: false, with GetLastError(), when what was written
     /// behind could not be written or the close failed. True when it holds nothing.
     bool Close() { return !Valid() || CloseHandle(Release()); }
 
   private:
-    HANDLE handle_;
+    File handle_;
 };
 
 }  // namespace os

@@ -33,7 +33,7 @@ class ReplacementFile {
     bool Create(const std::string& targetPath);
 
     /// The temporary file's handle while it is open.
-    HANDLE Handle() const { return handle_.Get(); }
+    File Handle() const { return handle_.Get(); }
 
     /// Closes the temporary file; false when data written behind could not be written.
     bool Close();

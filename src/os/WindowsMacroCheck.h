@@ -9,6 +9,6 @@
 #if defined(GENERIC_READ) || defined(GENERIC_WRITE) || defined(FILE_SHARE_READ) ||                \
     defined(FILE_SHARE_WRITE) || defined(CREATE_NEW) || defined(CREATE_ALWAYS) ||                 \
     defined(OPEN_EXISTING) || defined(FILE_ATTRIBUTE_HIDDEN) || defined(FILE_ATTRIBUTE_NORMAL) || \
-    defined(MOVEFILE_REPLACE_EXISTING) || defined(INVALID_HANDLE_VALUE) || defined(SW_SHOW)
+    defined(MOVEFILE_REPLACE_EXISTING) || defined(SW_SHOW)
 #error "include the os headers before <windows.h>, as os/win32/WindowsHeaders.h does"
 #endif

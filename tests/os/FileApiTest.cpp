@@ -61,12 +61,12 @@ constexpr Open input{false, OPEN_EXISTING};
 constexpr Open output{true, CREATE_ALWAYS};
 constexpr Open existingOutput{true, OPEN_EXISTING};
 
-HANDLE openSharedWithWriters(const std::string& name, std::uint32_t access) {
+File openSharedWithWriters(const std::string& name, std::uint32_t access) {
     return CreateFileA(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                       FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
+                       FILE_ATTRIBUTE_NORMAL, NoFile);
 }
 
-HANDLE opened(const std::string& name, const Open& open) {
+File opened(const std::string& name, const Open& open) {
     return open.writing ? createForWriting(name, open.creation) : openForReading(name);
 }
 
@@ -83,14 +83,14 @@ TEST_P(FileRoundTrip, BytesComeBackExactlyWhateverTheRequests) {
     for (const auto& requests : requestSizes) {
         SCOPED_TRACE(::testing::Message()
                      << "requests of " << requests[0] << (requests.size() > 1 ? " and more" : ""));
-        const HANDLE out = createForWriting("clip.mpg");
-        ASSERT_NE(out, INVALID_HANDLE_VALUE);
+        const File out = createForWriting("clip.mpg");
+        ASSERT_NE(out, NoFile);
         EXPECT_EQ(writeInRequests(out, data, requests), size);
         EXPECT_TRUE(CloseHandle(out));
         EXPECT_EQ(folder.readFile("clip.mpg"), data);
 
-        const HANDLE in = openForReading("clip.mpg");
-        ASSERT_NE(in, INVALID_HANDLE_VALUE);
+        const File in = openForReading("clip.mpg");
+        ASSERT_NE(in, NoFile);
         EXPECT_EQ(readInRequests(in, requests), data);
         EXPECT_EQ(ReadFile(in, nullptr, 0), 0) << "a request for nothing at the end";
         EXPECT_TRUE(CloseHandle(in));
@@ -107,8 +107,8 @@ TEST(FileApi, ReadsInRequestsUntilItReturnsZeroAtTheEnd) {
                           Case{20000, {8192, 8192, 3616, 0}}}) {
         SCOPED_TRACE(c.size);
         folder.writeFile("clip.mpg", std::string(c.size, 'x'));
-        const HANDLE file = openForReading("clip.mpg");
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        const File file = openForReading("clip.mpg");
+        ASSERT_NE(file, NoFile);
         std::vector<int> reads;
         char buffer[8192];
         do {
@@ -152,8 +152,8 @@ TEST(FileApi, AWriteAfterAReadLandsWhereTheReaderStands) {
         SCOPED_TRACE(::testing::Message() << c.size << " bytes, " << c.read << " read");
         const std::string original = patternedBytes(c.size, 1);
         folder.writeFile("clip.mpg", original);
-        const HANDLE file = createForWriting("clip.mpg", OPEN_EXISTING);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        const File file = createForWriting("clip.mpg", OPEN_EXISTING);
+        ASSERT_NE(file, NoFile);
         std::vector<char> buffer(c.read);
         ASSERT_EQ(ReadFile(file, buffer.data(), static_cast<int>(c.read)),
                   static_cast<int>(c.read));
@@ -170,17 +170,17 @@ TEST(FileApi, CreatesEmptiesAndOpensAsTheCreationRuleSays) {
     TemporaryFolder folder;
     folder.writeFile("old.mpg", "earlier content");
 
-    EXPECT_EQ(createForWriting("old.mpg", CREATE_NEW), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(createForWriting("old.mpg", CREATE_NEW), NoFile);
     EXPECT_EQ(GetLastError(), codeFor(SystemFailure::FileExists));
     EXPECT_EQ(folder.readFile("old.mpg"), "earlier content") << "a refused CREATE_NEW changed it";
 
-    HANDLE file = createForWriting("old.mpg", OPEN_EXISTING);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    File file = createForWriting("old.mpg", OPEN_EXISTING);
+    ASSERT_NE(file, NoFile);
     EXPECT_TRUE(CloseHandle(file));
     EXPECT_EQ(folder.readFile("old.mpg"), "earlier content") << "OPEN_EXISTING keeps it";
 
     file = createForWriting("old.mpg", CREATE_ALWAYS);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    ASSERT_NE(file, NoFile);
     EXPECT_TRUE(CloseHandle(file));
     EXPECT_EQ(folder.readFile("old.mpg"), "") << "CREATE_ALWAYS empties";
 
@@ -188,7 +188,7 @@ TEST(FileApi, CreatesEmptiesAndOpensAsTheCreationRuleSays) {
         const std::string name = "new-" + std::to_string(creation) + ".mpg";
         SCOPED_TRACE(name);
         file = createForWriting(name, creation);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        ASSERT_NE(file, NoFile);
         EXPECT_TRUE(WriteFile(file, "abc", 3));
         EXPECT_TRUE(CloseHandle(file));
         EXPECT_EQ(folder.readFile(name), "abc");
@@ -218,7 +218,7 @@ TEST(FileApi, RefusesWhatIsNotAFileToOpenWithTheReason) {
                           Case{device, output, SystemFailure::IsADevice}}) {
         SCOPED_TRACE(::testing::Message()
                      << '"' << c.name << "\" " << (c.open.writing ? "written" : "read"));
-        EXPECT_EQ(opened(c.name, c.open), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(opened(c.name, c.open), NoFile);
         EXPECT_EQ(GetLastError(), codeFor(c.failure));
     }
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"folder.mpg"});
@@ -278,9 +278,8 @@ TEST(FileApi, DifferentHandlesAreUsedOnDifferentThreadsAtOnce) {
             const std::string name = "clip" + std::to_string(t) + ".mpg";
             for (int round = 0; round < rounds && outcomes[t].empty(); ++round) {
                 const std::string data = patternedBytes(3 * block + 17 * round, t + round);
-                const HANDLE out = createForWriting(name);
-                const bool written =
-                    out != INVALID_HANDLE_VALUE && writeInRequests(out, data) == data.size();
+                const File out = createForWriting(name);
+                const bool written = out != NoFile && writeInRequests(out, data) == data.size();
                 const bool closed = CloseHandle(out);
                 const FileHandle in(openForReading(name));
                 const std::string back = readInRequests(in.Get());
@@ -312,8 +311,8 @@ TEST(FileApi, AFailedWriteIsReportedLaterAndNothingIsWrittenAfterIt) {
                          << "room for " << room << ", reason " << codeFor(failure));
             const int reason = codeFor(failure);
             const FillingDisk disk(room, reason);
-            const HANDLE out = createForWriting("out.mpg");
-            ASSERT_NE(out, INVALID_HANDLE_VALUE);
+            const File out = createForWriting("out.mpg");
+            ASSERT_NE(out, NoFile);
             const std::size_t taken = writeInRequests(out, data);
             EXPECT_EQ(GetLastError(), reason);
             // The caller learns of it by the time what is held back, and the block being filled
@@ -340,8 +339,8 @@ TEST(FileApi, AFailedWriteOfWhatWasHeldBackIsReportedByTheClose) {
     for (const SystemFailure failure : diskFailures) {
         SCOPED_TRACE(codeFor(failure));
         const FillingDisk disk(100, codeFor(failure));
-        const HANDLE out = createForWriting("out.mpg");
-        ASSERT_NE(out, INVALID_HANDLE_VALUE);
+        const File out = createForWriting("out.mpg");
+        ASSERT_NE(out, NoFile);
         EXPECT_EQ(writeInRequests(out, data), data.size()) << "all of it is held back";
         EXPECT_FALSE(CloseHandle(out));
         EXPECT_EQ(GetLastError(), codeFor(failure));
@@ -358,7 +357,7 @@ TEST(FileApi, AWriteThatMovesNothingCountsAsAFullDisk) {
     FillingDisk disk(0, codeFor(SystemFailure::DiskFull));
     disk.MoveNothing();
     const std::string data = patternedBytes(bytesHeldBackAtMost() + 2 * block);
-    const HANDLE out = createForWriting("out.mpg");
+    const File out = createForWriting("out.mpg");
     EXPECT_LT(writeInRequests(out, data), data.size());
     EXPECT_EQ(GetLastError(), codeFor(SystemFailure::DiskFull));
     EXPECT_FALSE(CloseHandle(out));
@@ -368,18 +367,18 @@ TEST(FileApi, AWriteThatMovesNothingCountsAsAFullDisk) {
 TEST(FileApi, TheInvalidHandleAndMissingAccessFailWithoutEffect) {
     TemporaryFolder folder;
     char buffer[16];
-    EXPECT_EQ(ReadFile(INVALID_HANDLE_VALUE, buffer, sizeof buffer), -1);
+    EXPECT_EQ(ReadFile(NoFile, buffer, sizeof buffer), -1);
     EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InvalidHandle));
-    EXPECT_FALSE(WriteFile(INVALID_HANDLE_VALUE, "x", 1));
+    EXPECT_FALSE(WriteFile(NoFile, "x", 1));
     EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InvalidHandle));
     // On Windows the same value stands for the process itself, which must not be "closed".
-    EXPECT_FALSE(CloseHandle(INVALID_HANDLE_VALUE));
+    EXPECT_FALSE(CloseHandle(NoFile));
     EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InvalidHandle));
 
     // Refused at the first write, even of nothing, not only when what was held back is written.
     folder.writeFile("clip.mpg", "content");
-    const HANDLE reader = openForReading("clip.mpg");
-    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    const File reader = openForReading("clip.mpg");
+    ASSERT_NE(reader, NoFile);
     EXPECT_FALSE(WriteFile(reader, "x", 1));
     EXPECT_EQ(GetLastError(), codeFor(SystemFailure::NotForWriting));
     EXPECT_FALSE(WriteFile(reader, "", 0)) << "even writing nothing needs write access";

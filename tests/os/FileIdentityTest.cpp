@@ -41,9 +41,9 @@ TEST(FileIdentity, TheSameFileThroughAnyName) {
 TEST(FileIdentity, IsKnownWhileTheFileIsHeldWithoutSharing) {
     TemporaryFolder folder;
     folder.writeFile("clip.mpg", "held");
-    const HANDLE held = CreateFileA("clip.mpg", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const File held = CreateFileA("clip.mpg", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NoFile);
+    ASSERT_NE(held, NoFile);
     EXPECT_TRUE(IsSameFile("clip.mpg", folder.at("clip.mpg")));
     EXPECT_TRUE(CloseHandle(held));
 }

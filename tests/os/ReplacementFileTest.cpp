@@ -112,8 +112,8 @@ TEST_P(Replacement, TheTemporaryFileIsNotShared) {
     }
     ASSERT_FALSE(temporary.empty());
     EXPECT_EQ(CreateFileA(temporary, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, INVALID_HANDLE_VALUE),
-              INVALID_HANDLE_VALUE);
+                          FILE_ATTRIBUTE_NORMAL, NoFile),
+              NoFile);
     EXPECT_EQ(GetLastError(), codeFor(SystemFailure::InUse));
 }
 

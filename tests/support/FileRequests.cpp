@@ -6,21 +6,21 @@
 
 namespace testing_support {
 
-os::HANDLE openForReading(const std::string& name) {
+os::File openForReading(const std::string& name) {
     return os::CreateFileA(name, os::GENERIC_READ, os::FILE_SHARE_READ, nullptr, os::OPEN_EXISTING,
-                           os::FILE_ATTRIBUTE_NORMAL, os::INVALID_HANDLE_VALUE);
+                           os::FILE_ATTRIBUTE_NORMAL, os::NoFile);
 }
 
-os::HANDLE createForWriting(const std::string& name) {
+os::File createForWriting(const std::string& name) {
     return createForWriting(name, os::CREATE_ALWAYS);
 }
 
-os::HANDLE createForWriting(const std::string& name, std::uint32_t creation) {
+os::File createForWriting(const std::string& name, std::uint32_t creation) {
     return os::CreateFileA(name, os::GENERIC_READ | os::GENERIC_WRITE, 0, nullptr, creation,
-                           os::FILE_ATTRIBUTE_NORMAL, os::INVALID_HANDLE_VALUE);
+                           os::FILE_ATTRIBUTE_NORMAL, os::NoFile);
 }
 
-std::size_t writeInRequests(os::HANDLE file, const std::string& data,
+std::size_t writeInRequests(os::File file, const std::string& data,
                             const std::vector<std::size_t>& requests) {
     std::size_t at = 0;
     for (std::size_t turn = 0; at < data.size(); ++turn) {
@@ -33,7 +33,7 @@ std::size_t writeInRequests(os::HANDLE file, const std::string& data,
     return at;
 }
 
-std::string readInRequests(os::HANDLE file, const std::vector<std::size_t>& requests) {
+std::string readInRequests(os::File file, const std::vector<std::size_t>& requests) {
     std::string result;
     std::vector<char> buffer(*std::max_element(requests.begin(), requests.end()));
     for (std::size_t turn = 0;; ++turn) {

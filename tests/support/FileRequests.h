@@ -15,20 +15,20 @@
 namespace testing_support {
 
 /// Opens `name` as the join opens its inputs.
-os::HANDLE openForReading(const std::string& name);
+os::File openForReading(const std::string& name);
 
 /// Opens `name` as the join opens its output: for reading and writing, without sharing, by the
 /// creation rule `creation`, CREATE_ALWAYS unless given.
-os::HANDLE createForWriting(const std::string& name);
-os::HANDLE createForWriting(const std::string& name, std::uint32_t creation);
+os::File createForWriting(const std::string& name);
+os::File createForWriting(const std::string& name, std::uint32_t creation);
 
 /// Writes `data` in requests of the sizes in `requests`, taken in turn; returns how many bytes
 /// were taken before a WriteFile failed, all of them when none did.
-std::size_t writeInRequests(os::HANDLE file, const std::string& data,
+std::size_t writeInRequests(os::File file, const std::string& data,
                             const std::vector<std::size_t>& requests = {8192});
 
 /// Reads to the end in requests of the sizes in `requests`, taken in turn, as a test expects: a
 /// failed read fails the test.
-std::string readInRequests(os::HANDLE file, const std::vector<std::size_t>& requests = {8192});
+std::string readInRequests(os::File file, const std::vector<std::size_t>& requests = {8192});
 
 }  // namespace testing_support

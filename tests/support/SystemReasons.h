@@ -14,7 +14,7 @@ enum class SystemFailure {
     NotAFolder,      // a file where a folder is entered
     IsADevice,       // a device where a file is replaced
     InUse,           // a file that is held without sharing, opened again
-    InvalidHandle,   // INVALID_HANDLE_VALUE read, written or closed
+    InvalidHandle,   // NoFile read, written or closed
     NotForWriting,   // a write through a handle opened for reading only
     NotReady,        // a drive that is gone or has no medium
     DiskFull,        // a write that finds no room left on the disk

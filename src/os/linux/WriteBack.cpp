@@ -1,4 +1,4 @@
-#include "os/linux/WriteBack.h"
+#include "os/posix/WriteBack.h"
 
 #include <fcntl.h>
 

@@ -10,17 +10,16 @@ namespace os {
 
 /// A handle of `fd`, an open regular file, under the sharing rules CreateFileA applies to
 /// `desiredAccess` and `shareMode`. The handle owns the descriptor: a failure closes it too and
-/// returns INVALID_HANDLE_VALUE with GetLastError() set (EBUSY where another handle's sharing
-/// forbids it).
-HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode);
+/// returns NoFile with GetLastError() set (EBUSY where another handle's sharing forbids it).
+File HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode);
 
 /// From its next write on, what `handle` writes is handed on to the device as it is written,
 /// without waiting: for a file that is to be synced once complete, so that the sync finds little
 /// left to write. A file that is not synced is left for the system to write in its own time, as
 /// the system's own copy leaves one.
-void WriteBackAsWritten(HANDLE handle);
+void WriteBackAsWritten(File handle);
 
 /// The descriptor behind an open handle; -1 with GetLastError() EBADF for any other.
-int DescriptorOf(HANDLE handle);
+int DescriptorOf(File handle);
 
 }  // namespace os

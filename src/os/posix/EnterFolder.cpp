@@ -15,12 +15,12 @@ namespace os {
 namespace {
 
 // Enters a long path by runs of whole folders, each short enough for one call. A single name
-// too long for any call goes alone, and the system refuses it.
-bool EnterPiecewise(const std::string& path) {
+// too long for any call goes alone, and the system refuses it. Returns 0 or the refusal.
+int EnterPiecewise(const std::string& path) {
     std::size_t start = 0;
     if (path.starts_with('/')) {
         if (!SetCurrentDirectoryA("/")) {
-            return false;
+            return GetLastError();
         }
         start = 1;
     }
@@ -33,11 +33,11 @@ bool EnterPiecewise(const std::string& path) {
             }
         }
         if (end > start && !SetCurrentDirectoryA(path.substr(start, end - start))) {
-            return false;
+            return GetLastError();
         }
         start = end + 1;
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
@@ -47,15 +47,15 @@ bool EnterFolder(const std::string& path) {
         return SetCurrentDirectoryA(path);
     }
     const UniqueDescriptor before(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    const bool entered = EnterPiecewise(path);
-    if (!entered && before.Valid()) {
-        const int reason = GetLastError();
-        if (::fchdir(before.Get()) != 0) {
-            // The folder it was in cannot be entered again; there is nothing better to go to.
-        }
-        SetLastError(reason);
+    const int refusal = EnterPiecewise(path);
+    if (refusal == 0) {
+        return true;
     }
-    return entered;
+    if (before.Valid() && ::fchdir(before.Get()) != 0) {
+        // The folder it was in cannot be entered again; there is nothing better to go to.
+    }
+    SetLastError(refusal);
+    return false;
 }
 
 }  // namespace os

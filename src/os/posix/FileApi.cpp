@@ -45,30 +45,31 @@ struct OpenFile {
 // The table changes under a lock, and its entries stay where they are while others come and go.
 class OpenFiles {
   public:
-    static OpenFile* Find(HANDLE handle) {
+    static OpenFile* Find(File handle) {
+        const auto index = static_cast<std::intptr_t>(handle);
         const std::lock_guard lock(mutex_);
-        if (handle < 0 || static_cast<size_t>(handle) >= table_.size() || !table_[handle]) {
+        if (index < 0 || static_cast<size_t>(index) >= table_.size() || !table_[index]) {
             SetLastError(EBADF);
             return nullptr;
         }
-        return table_[handle].get();
+        return table_[index].get();
     }
-    static HANDLE Add(int fd) {
+    static File Add(int fd) {
         auto file = std::make_unique<OpenFile>();
         file->fd = fd;
         const std::lock_guard lock(mutex_);
         auto slot = std::find(table_.begin(), table_.end(), nullptr);
         if (slot != table_.end()) {
             *slot = std::move(file);
-            return static_cast<HANDLE>(slot - table_.begin());
+            return static_cast<File>(slot - table_.begin());
         }
         table_.push_back(std::move(file));
-        return static_cast<HANDLE>(table_.size() - 1);
+        return static_cast<File>(table_.size() - 1);
     }
-    static void Remove(HANDLE handle) {
+    static void Remove(File handle) {
         std::unique_ptr<OpenFile> removed;  // let go of once the lock is
         const std::lock_guard lock(mutex_);
-        removed = std::move(table_[handle]);
+        removed = std::move(table_[static_cast<std::intptr_t>(handle)]);
     }
 
   private:
@@ -84,25 +85,23 @@ ssize_t ReadRetrying(int fd, char* buffer, size_t count) {
     return n;
 }
 
-// Once this succeeds, everything written is in the file. A failure stays with the handle.
-bool FinishWriting(OpenFile& file) {
+// Once this returns 0, everything written is in the file; else the errno of the write that
+// failed, which stays with the handle.
+int FinishWriting(OpenFile& file) {
     if (!file.writeBehind) {
-        return true;
+        return 0;
     }
     if (const int error = file.writeBehind->Finish()) {
-        return Fail(error);
+        return error;
     }
     file.writeBehind.reset();
-    return true;
+    return 0;
 }
 
 // Gives unread read-ahead back to the file, so that a write lands where the caller expects.
-bool DropReadAhead(OpenFile& file) {
+int DropReadAhead(OpenFile& file) {
     const int unread = file.readAhead.TakeBack();
-    if (unread > 0 && ::lseek(file.fd, -unread, SEEK_CUR) < 0) {
-        return Fail(errno);
-    }
-    return true;
+    return unread > 0 && ::lseek(file.fd, -unread, SEEK_CUR) < 0 ? errno : 0;
 }
 
 int OpenFlags(std::uint32_t access, std::uint32_t creation) {
@@ -156,66 +155,64 @@ int TakeOver(int fd, std::uint32_t access, std::uint32_t share) {
 }
 
 // Takes the descriptor into the handle table once it is fit for a handle; closes it otherwise.
-HANDLE HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share) {
+File HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share) {
     if (const int error = TakeOver(fd.Get(), access, share)) {
         Fail(error);
-        return INVALID_HANDLE_VALUE;
+        return NoFile;
     }
     return OpenFiles::Add(fd.Release());
 }
 
 }  // namespace
 
-HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
-                   std::uint32_t shareMode, void* /*securityAttributes*/,
-                   std::uint32_t creationDisposition, std::uint32_t /*flagsAndAttributes*/,
-                   HANDLE /*templateFile*/) {
+File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::uint32_t shareMode,
+                 void* /*securityAttributes*/, std::uint32_t creationDisposition,
+                 std::uint32_t /*flagsAndAttributes*/, File /*templateFile*/) {
     if (fileName.empty()) {
         Fail(ENOENT);
-        return INVALID_HANDLE_VALUE;
+        return NoFile;
     }
     struct stat before{};
     if (::stat(fileName.c_str(), &before) == 0) {
         if (const int typeError = ErrorForFileType(before.st_mode)) {
             Fail(typeError);
-            return INVALID_HANDLE_VALUE;
+            return NoFile;
         }
     }
     UniqueDescriptor fd(SyscallsInForce().openat(
         AT_FDCWD, fileName.c_str(), OpenFlags(desiredAccess, creationDisposition), 0666));
     if (!fd.Valid()) {
         Fail(errno);
-        return INVALID_HANDLE_VALUE;
+        return NoFile;
     }
     const int opened = fd.Get();
-    const HANDLE handle = HandleFor(std::move(fd), desiredAccess, shareMode);
+    const File handle = HandleFor(std::move(fd), desiredAccess, shareMode);
     // Emptied only once the lock is held, so that a file another handle holds is never touched.
-    if (handle != INVALID_HANDLE_VALUE && creationDisposition == CREATE_ALWAYS &&
-        ::ftruncate(opened, 0) != 0) {
+    if (handle != NoFile && creationDisposition == CREATE_ALWAYS && ::ftruncate(opened, 0) != 0) {
         const int error = errno;
         CloseHandle(handle);
         Fail(error);
-        return INVALID_HANDLE_VALUE;
+        return NoFile;
     }
     return handle;
 }
 
-HANDLE HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode) {
+File HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode) {
     return HandleFor(UniqueDescriptor(fd), desiredAccess, shareMode);
 }
 
-void WriteBackAsWritten(HANDLE handle) {
+void WriteBackAsWritten(File handle) {
     if (OpenFile* file = OpenFiles::Find(handle)) {
         file->writeBack = true;
     }
 }
 
-int DescriptorOf(HANDLE handle) {
+int DescriptorOf(File handle) {
     const OpenFile* file = OpenFiles::Find(handle);
     return file == nullptr ? -1 : file->fd;
 }
 
-int ReadFile(HANDLE handle, void* buffer, int count) {
+int ReadFile(File handle, void* buffer, int count) {
     OpenFile* file = OpenFiles::Find(handle);
     if (file == nullptr) {
         return -1;
@@ -224,7 +221,8 @@ int ReadFile(HANDLE handle, void* buffer, int count) {
         Fail(EINVAL);
         return -1;
     }
-    if (!FinishWriting(*file)) {
+    if (const int error = FinishWriting(*file)) {
+        Fail(error);
         return -1;
     }
     const int n = file->readAhead.Read(
@@ -237,7 +235,7 @@ int ReadFile(HANDLE handle, void* buffer, int count) {
     return n;
 }
 
-bool WriteFile(HANDLE handle, const void* buffer, int count) {
+bool WriteFile(File handle, const void* buffer, int count) {
     OpenFile* file = OpenFiles::Find(handle);
     if (file == nullptr) {
         return false;
@@ -245,8 +243,8 @@ bool WriteFile(HANDLE handle, const void* buffer, int count) {
     if (count < 0) {
         return Fail(EINVAL);
     }
-    if (!DropReadAhead(*file)) {
-        return false;
+    if (const int error = DropReadAhead(*file)) {
+        return Fail(error);
     }
     if (!file->writeBehind) {
         // Bytes held back for a handle that may not write would fail only at the close.
@@ -263,21 +261,19 @@ bool WriteFile(HANDLE handle, const void* buffer, int count) {
     return true;
 }
 
-bool CloseHandle(HANDLE handle) {
+bool CloseHandle(File handle) {
     OpenFile* file = OpenFiles::Find(handle);
     if (file == nullptr) {
         return false;
     }
-    const bool flushed = FinishWriting(*file);
-    const int flushError = GetLastError();
+    const int flushError = FinishWriting(*file);
     file->writeBehind.reset();  // its worker ends before the descriptor does
-    const bool closed = SyscallsInForce().close(file->fd) == 0 || errno == EINTR;
-    const int closeError = errno;
+    const int closeError = SyscallsInForce().close(file->fd) == 0 || errno == EINTR ? 0 : errno;
     OpenFiles::Remove(handle);
-    if (!flushed) {
-        return Fail(flushError);
+    if (const int error = flushError != 0 ? flushError : closeError) {
+        return Fail(error);
     }
-    return closed || Fail(closeError);
+    return true;
 }
 
 std::string GetFullPathNameA(const std::string& fileName) {

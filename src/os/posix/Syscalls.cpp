@@ -1,34 +1,6 @@
 #include "os/posix/Syscalls.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-
 namespace os {
-
-namespace {
-
-Syscalls RealSyscalls() {
-    return {.read = ::read,
-            .write = ::write,
-            .close = ::close,
-            .chdir = ::chdir,
-            // The library's openat takes its mode as a variable argument.
-            .openat = [](int folder, const char* path, int flags,
-                         mode_t mode) { return ::openat(folder, path, flags, mode); },
-            .linkat = ::linkat,
-            .renameat2 = ::renameat2,
-            .fchmod = ::fchmod,
-            .fdatasync = ::fdatasync,
-            .fsync = ::fsync,
-            .syncFileRange = ::sync_file_range,
-            .mountTable = "/proc/self/mountinfo",
-            .labelFolder = "/dev/disk/by-label"};
-}
-
-}  // namespace
 
 Syscalls& SyscallsInForce() {
     // Never destroyed: a handle still open at exit writes what it held back through it.

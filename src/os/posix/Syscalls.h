@@ -5,7 +5,8 @@
 // a file system without unnamed files, a rename, a change of permissions or a sync refused), or
 // to see in what order they come. Production code never changes them.
 // Handles may call them from a worker thread of their own: change them only while no handle
-// is open. renameat2, syncFileRange and the two paths are Linux's own, used by linux/ alone.
+// is open. renameat2, syncFileRange and the two paths are Linux's own, used by linux/ alone; the
+// table of the real calls is the system's (linux/Syscalls.cpp).
 
 #include <sys/types.h>
 
@@ -35,6 +36,9 @@ struct Syscalls {
     const char* mountTable;
     const char* labelFolder;
 };
+
+/// The system's own calls, which are in force until a test changes them.
+Syscalls RealSyscalls();
 
 /// The calls in force.
 Syscalls& SyscallsInForce();

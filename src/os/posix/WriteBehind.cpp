@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "os/FileApi.h"
-#include "os/linux/WriteBack.h"
 #include "os/posix/Syscalls.h"
+#include "os/posix/WriteBack.h"
 
 // The ring's rules. Block n of the ring is block n % BlockCount, counted from the file's start.
 // - Blocks [written_, handedOver_) are the worker's: the caller touches neither their bytes nor

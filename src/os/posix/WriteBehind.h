@@ -14,7 +14,7 @@
 #include <memory>
 #include <thread>
 
-#include "os/linux/WaitableCount.h"
+#include "os/posix/WaitableCount.h"
 
 namespace os {
 
@@ -24,7 +24,7 @@ class WriteBehind {
     static constexpr int BlockCount = 8;
 
     /// Writes to `fd`, which must stay open while the object lives, from its position; where
-    /// `writeBack`, hands what it wrote on to the device at once (see linux/WriteBack.h).
+    /// `writeBack`, hands what it wrote on to the device at once (see WriteBack.h).
     explicit WriteBehind(int fd, bool writeBack = false);
     /// Waits until the worker has written every block handed to it.
     ~WriteBehind();

@@ -20,7 +20,6 @@ namespace os {
 namespace {
 
 using win32::SystemHandle;
-using win32::program::noHandle;
 
 constexpr DWORD blockSize = FileBlockSize;
 
@@ -43,27 +42,27 @@ struct OpenFile {
 // they are while others come and go.
 class OpenFiles {
   public:
-    static OpenFile* Find(::HANDLE file) {
+    static OpenFile* Find(HANDLE file) {
         const std::lock_guard lock(mutex_);
         const auto found = files_.find(file);
         return found == files_.end() ? nullptr : &found->second;
     }
     // The value may have been another file's that was closed behind this layer's back.
-    static void Add(::HANDLE file) {
+    static void Add(HANDLE file) {
         const std::lock_guard lock(mutex_);
         files_.insert_or_assign(file, OpenFile{});
     }
-    static void Remove(::HANDLE file) {
+    static void Remove(HANDLE file) {
         const std::lock_guard lock(mutex_);
         files_.erase(file);
     }
 
   private:
     static inline std::mutex mutex_;
-    static inline std::unordered_map<::HANDLE, OpenFile> files_;
+    static inline std::unordered_map<HANDLE, OpenFile> files_;
 };
 
-int SystemRead(::HANDLE file, void* buffer, DWORD count) {
+int SystemRead(HANDLE file, void* buffer, DWORD count) {
     DWORD read = 0;
     if (!win32::FileCallsInForce().readFile(file, buffer, count, &read, nullptr)) {
         return -1;
@@ -73,7 +72,7 @@ int SystemRead(::HANDLE file, void* buffer, DWORD count) {
 
 // Writes everything or fails; returns 0 or the system's reason. Called even for nothing to
 // write, so that a handle without write access fails as such.
-DWORD WriteAll(::HANDLE file, const char* data, DWORD count) {
+DWORD WriteAll(HANDLE file, const char* data, DWORD count) {
     do {
         DWORD written = 0;
         if (!win32::FileCallsInForce().writeFile(file, data, count, &written, nullptr)) {
@@ -89,17 +88,18 @@ DWORD WriteAll(::HANDLE file, const char* data, DWORD count) {
     return 0;
 }
 
-// Once this succeeds, everything written is in the file. A failure stays with the handle.
-bool WriteHeldBack(::HANDLE system, OpenFile& file) {
+// Once this returns 0, everything written is in the file; else the reason of the write that
+// failed, which stays with the handle.
+DWORD WriteHeldBack(HANDLE system, OpenFile& file) {
     if (file.error == 0 && file.heldBack > 0) {
         file.error = WriteAll(system, file.writeBlock.get(), file.heldBack);
     }
     file.heldBack = 0;
-    return file.error == 0 || Fail(file.error);
+    return file.error;
 }
 
 // Gives unread read-ahead back to the file, so that a write lands where the caller expects.
-bool DropReadAhead(::HANDLE system, OpenFile& file) {
+bool DropReadAhead(HANDLE system, OpenFile& file) {
     LARGE_INTEGER back;
     back.QuadPart = -static_cast<LONGLONG>(file.readAhead.TakeBack());
     return back.QuadPart == 0 || ::SetFilePointerEx(system, back, nullptr, FILE_CURRENT);
@@ -107,48 +107,48 @@ bool DropReadAhead(::HANDLE system, OpenFile& file) {
 
 }  // namespace
 
-HANDLE CreateFileA(const std::string& fileName, std::uint32_t desiredAccess,
-                   std::uint32_t shareMode, void* securityAttributes,
-                   std::uint32_t creationDisposition, std::uint32_t flagsAndAttributes,
-                   HANDLE templateFile) {
+File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::uint32_t shareMode,
+                 void* securityAttributes, std::uint32_t creationDisposition,
+                 std::uint32_t flagsAndAttributes, File templateFile) {
     win32::QuietDriveErrors quiet;
     const std::wstring path = win32::SystemPath(fileName);
     if (path.empty()) {
         Fail(fileName.empty() ? ERROR_PATH_NOT_FOUND : ::GetLastError());
-        return noHandle;
+        return NoFile;
     }
     // A device may act on being opened and a pipe blocks its reader: only files are opened.
     if (win32::IsDevicePath(path)) {
         Fail(ERROR_INVALID_NAME);
-        return noHandle;
+        return NoFile;
     }
     win32::UniqueHandle file(::CreateFileW(
         path.c_str(), desiredAccess, shareMode,
         static_cast<SECURITY_ATTRIBUTES*>(securityAttributes), creationDisposition,
-        flagsAndAttributes, templateFile == noHandle ? nullptr : SystemHandle(templateFile)));
+        flagsAndAttributes, templateFile == NoFile ? nullptr : SystemHandle(templateFile)));
     if (!file.Valid()) {
-        return noHandle;
+        return NoFile;
     }
     if (::GetFileType(file.Get()) != FILE_TYPE_DISK) {
         file.Reset();
         Fail(ERROR_INVALID_NAME);
-        return noHandle;
+        return NoFile;
     }
     OpenFiles::Add(file.Get());
-    return reinterpret_cast<HANDLE>(file.Release());
+    return win32::FileOf(file.Release());
 }
 
-int ReadFile(HANDLE file, void* buffer, int count) {
-    if (file == noHandle || count < 0) {
-        Fail(file == noHandle ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
+int ReadFile(File file, void* buffer, int count) {
+    if (file == NoFile || count < 0) {
+        Fail(file == NoFile ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
         return -1;
     }
-    const ::HANDLE system = SystemHandle(file);
+    const HANDLE system = SystemHandle(file);
     OpenFile* open = OpenFiles::Find(system);
     if (open == nullptr) {
         return SystemRead(system, buffer, static_cast<DWORD>(count));
     }
-    if (!WriteHeldBack(system, *open)) {
+    if (const DWORD reason = WriteHeldBack(system, *open)) {
+        Fail(reason);
         return -1;
     }
     return open->readAhead.Read(static_cast<char*>(buffer), count, [system](char* into, int size) {
@@ -156,11 +156,11 @@ int ReadFile(HANDLE file, void* buffer, int count) {
     });
 }
 
-bool WriteFile(HANDLE file, const void* buffer, int count) {
-    if (file == noHandle || count < 0) {
-        return Fail(file == noHandle ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
+bool WriteFile(File file, const void* buffer, int count) {
+    if (file == NoFile || count < 0) {
+        return Fail(file == NoFile ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
     }
-    const ::HANDLE system = SystemHandle(file);
+    const HANDLE system = SystemHandle(file);
     const char* data = static_cast<const char*>(buffer);
     DWORD left = static_cast<DWORD>(count);
     OpenFile* open = OpenFiles::Find(system);
@@ -192,24 +192,25 @@ bool WriteFile(HANDLE file, const void* buffer, int count) {
         open->heldBack += piece;
         data += piece;
         left -= piece;
-        if (open->heldBack == blockSize && !WriteHeldBack(system, *open)) {
-            return false;
+        if (open->heldBack == blockSize) {
+            if (const DWORD reason = WriteHeldBack(system, *open)) {
+                return Fail(reason);
+            }
         }
     }
     return true;
 }
 
-bool CloseHandle(HANDLE file) {
-    if (file == noHandle) {
+bool CloseHandle(File file) {
+    if (file == NoFile) {
         // The same value is the process's own pseudo handle, which must not be "closed".
         return Fail(ERROR_INVALID_HANDLE);
     }
-    const ::HANDLE system = SystemHandle(file);
-    const bool written = win32::WriteHeldBackBytes(file);
-    const DWORD writeError = ::GetLastError();
+    const HANDLE system = SystemHandle(file);
+    const int writeError = win32::WriteHeldBackBytes(file);
     OpenFiles::Remove(system);
     const bool closed = ::CloseHandle(system) != 0;
-    return written ? closed : Fail(writeError);
+    return writeError == 0 ? closed : Fail(static_cast<DWORD>(writeError));
 }
 
 std::string GetFullPathNameA(const std::string& fileName) {
@@ -232,10 +233,10 @@ bool DeleteFileA(const std::string& fileName) {
 
 namespace os::win32 {
 
-bool WriteHeldBackBytes(HANDLE file) {
-    const ::HANDLE system = SystemHandle(file);
+int WriteHeldBackBytes(File file) {
+    const HANDLE system = SystemHandle(file);
     OpenFile* open = OpenFiles::Find(system);
-    return open == nullptr || WriteHeldBack(system, *open);
+    return open == nullptr ? 0 : static_cast<int>(WriteHeldBack(system, *open));
 }
 
 }  // namespace os::win32

@@ -11,19 +11,17 @@
 
 namespace os::win32 {
 
-// The system's own HANDLE: within namespace os, HANDLE is the program's. Each call may be any
-// callable, so that a fake keeps its own state.
+// Each call may be any callable, so that a fake keeps its own state.
 struct FileCalls {
-    std::function<BOOL(::HANDLE file, LPVOID buffer, DWORD count, LPDWORD read,
+    std::function<BOOL(HANDLE file, LPVOID buffer, DWORD count, LPDWORD read,
                        LPOVERLAPPED overlapped)>
         readFile;
-    std::function<BOOL(::HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written,
+    std::function<BOOL(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written,
                        LPOVERLAPPED overlapped)>
         writeFile;
-    std::function<BOOL(::HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information,
-                       DWORD size)>
+    std::function<BOOL(HANDLE file, FILE_INFO_BY_HANDLE_CLASS what, LPVOID information, DWORD size)>
         setFileInformationByHandle;
-    std::function<BOOL(::HANDLE file)> flushFileBuffers;
+    std::function<BOOL(HANDLE file)> flushFileBuffers;
     std::function<BOOL(LPCWSTR existing, LPCWSTR replacement, DWORD flags)> moveFileEx;
 };
 

@@ -9,9 +9,9 @@
 
 namespace os::win32 {
 
-/// Writes what is held back for `file`. False, with GetLastError() set, when that or an earlier
-/// write failed, as the next WriteFile would report it. True for a handle with nothing held back
-/// and for one not opened through CreateFileA.
-bool WriteHeldBackBytes(HANDLE file);
+/// Writes what is held back for `file`. Returns 0, or the reason that write or an earlier one
+/// failed, which the next WriteFile would report. 0 for a handle with nothing held back and for
+/// one not opened through CreateFileA.
+int WriteHeldBackBytes(File file);
 
 }  // namespace os::win32

@@ -10,10 +10,10 @@
 namespace os::win32 {
 
 /// Owns a handle that `Close` closes; INVALID_HANDLE_VALUE for none.
-template <BOOL(WINAPI* Close)(::HANDLE)>
+template <BOOL(WINAPI* Close)(HANDLE)>
 class UniqueHandleOf {
   public:
-    explicit UniqueHandleOf(::HANDLE handle = NoSystemHandle()) : handle_(handle) {}
+    explicit UniqueHandleOf(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
     ~UniqueHandleOf() { Reset(); }
     UniqueHandleOf(UniqueHandleOf&& other) noexcept : handle_(other.Release()) {}
     UniqueHandleOf& operator=(UniqueHandleOf&& other) noexcept {
@@ -21,14 +21,14 @@ class UniqueHandleOf {
         return *this;
     }
 
-    ::HANDLE Get() const { return handle_; }
-    bool Valid() const { return handle_ != NoSystemHandle() && handle_ != nullptr; }
+    HANDLE Get() const { return handle_; }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
 
     /// Gives the handle up without closing it.
-    ::HANDLE Release() { return std::exchange(handle_, NoSystemHandle()); }
+    HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
 
     /// Closes what it holds; a caller that reports the last error takes it first.
-    void Reset(::HANDLE handle = NoSystemHandle()) {
+    void Reset(HANDLE handle = INVALID_HANDLE_VALUE) {
         if (Valid()) {
             Close(handle_);
         }
@@ -36,7 +36,7 @@ class UniqueHandleOf {
     }
 
   private:
-    ::HANDLE handle_;
+    HANDLE handle_;
 };
 
 /// An open file, folder or process.

@@ -26,10 +26,6 @@ inline constexpr std::uint32_t normal = os::FILE_ATTRIBUTE_NORMAL;
 inline constexpr std::uint32_t replaceExisting = os::MOVEFILE_REPLACE_EXISTING;
 inline constexpr int show = os::SW_SHOW;
 
-/// The program's invalid handle: within namespace os, the system's INVALID_HANDLE_VALUE would
-/// take the program's HANDLE type, so files there name this one.
-inline constexpr os::HANDLE noHandle = os::INVALID_HANDLE_VALUE;
-
 }  // namespace os::win32::program
 
 #include <windows.h>
@@ -48,18 +44,18 @@ static_assert(os::win32::program::hidden == FILE_ATTRIBUTE_HIDDEN &&
               os::win32::program::normal == FILE_ATTRIBUTE_NORMAL);
 static_assert(os::win32::program::replaceExisting == MOVEFILE_REPLACE_EXISTING);
 static_assert(os::win32::program::show == SW_SHOW);
-static_assert(sizeof(os::HANDLE) == sizeof(::HANDLE));
+static_assert(sizeof(os::File) == sizeof(HANDLE));
 
 namespace os::win32 {
 
-/// The system's INVALID_HANDLE_VALUE, of the system's HANDLE type wherever it is named.
-inline ::HANDLE NoSystemHandle() {
-    return reinterpret_cast<::HANDLE>(static_cast<::LONG_PTR>(-1));
+/// The system's handle behind a file of the layer's, which holds the handle's value as it is.
+inline HANDLE SystemHandle(File file) {
+    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(file));
 }
 
-/// The system's handle behind a handle of the program's, which holds the system's value as it is.
-inline ::HANDLE SystemHandle(os::HANDLE handle) {
-    return reinterpret_cast<::HANDLE>(handle);
+/// The layer's file of an open handle of the system's.
+inline File FileOf(HANDLE handle) {
+    return static_cast<File>(reinterpret_cast<std::intptr_t>(handle));
 }
 
 }  // namespace os::win32

@@ -39,9 +39,9 @@ constexpr size_t ring = WriteBehind::BlockCount * size_t{FileBlockSize};
 TEST(FileApi, FifosAreRefusedAsNoFileWithoutBlocking) {
     TemporaryFolder folder;
     ASSERT_EQ(::mkfifo("pipe.mpg", 0644), 0);
-    EXPECT_EQ(openForReading("pipe.mpg"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(openForReading("pipe.mpg"), NoFile);
     EXPECT_EQ(GetLastError(), ENOTSUP);
-    EXPECT_EQ(createForWriting("pipe.mpg"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(createForWriting("pipe.mpg"), NoFile);
     EXPECT_EQ(GetLastError(), ENOTSUP);
 }
 
@@ -49,8 +49,8 @@ TEST(FileApi, LinksToRegularFilesOpen) {
     TemporaryFolder folder;
     folder.writeFile("real.mpg", "bytes");
     ASSERT_EQ(::symlink("real.mpg", "link.mpg"), 0);
-    const HANDLE in = openForReading("link.mpg");
-    ASSERT_NE(in, INVALID_HANDLE_VALUE);
+    const File in = openForReading("link.mpg");
+    ASSERT_NE(in, NoFile);
     EXPECT_EQ(readInRequests(in), "bytes");
     CloseHandle(in);
 }
@@ -60,12 +60,12 @@ TEST(FileApi, LinksToRegularFilesOpen) {
 TEST(FileApi, HandlesTheTableDoesNotHoldFailWithoutEffect) {
     TemporaryFolder folder;
     folder.writeFile("clip.mpg", "content");
-    const HANDLE closed = openForReading("clip.mpg");
-    ASSERT_NE(closed, INVALID_HANDLE_VALUE);
+    const File closed = openForReading("clip.mpg");
+    ASSERT_NE(closed, NoFile);
     ASSERT_TRUE(CloseHandle(closed));
     char buffer[16];
-    for (const HANDLE bad : {closed, HANDLE{12345}}) {
-        SCOPED_TRACE(bad);
+    for (const File bad : {closed, File{12345}}) {
+        SCOPED_TRACE(static_cast<std::intptr_t>(bad));
         EXPECT_EQ(ReadFile(bad, buffer, sizeof buffer), -1);
         EXPECT_EQ(GetLastError(), EBADF);
         EXPECT_FALSE(WriteFile(bad, buffer, sizeof buffer));
@@ -103,22 +103,22 @@ TEST(FileApi, SharingHoldsAgainstOtherProgramsLocks) {
     {
         const LockByAnotherProgram reader("clip.mpg", LOCK_SH);
         ASSERT_TRUE(reader.Locked());
-        const HANDLE input = openForReading("clip.mpg");
-        EXPECT_NE(input, INVALID_HANDLE_VALUE) << "readers share with readers";
+        const File input = openForReading("clip.mpg");
+        EXPECT_NE(input, NoFile) << "readers share with readers";
         CloseHandle(input);
-        EXPECT_EQ(createForWriting("clip.mpg"), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(createForWriting("clip.mpg"), NoFile);
         EXPECT_EQ(GetLastError(), EBUSY);
     }
     {
         const LockByAnotherProgram writer("clip.mpg", LOCK_EX);
         ASSERT_TRUE(writer.Locked());
-        EXPECT_EQ(openForReading("clip.mpg"), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(openForReading("clip.mpg"), NoFile);
         EXPECT_EQ(GetLastError(), EBUSY);
     }
     EXPECT_EQ(folder.readFile("clip.mpg"), "content");
 
-    const HANDLE output = createForWriting("clip.mpg");
-    ASSERT_NE(output, INVALID_HANDLE_VALUE);
+    const File output = createForWriting("clip.mpg");
+    ASSERT_NE(output, NoFile);
     EXPECT_FALSE(LockByAnotherProgram("clip.mpg", LOCK_SH).Locked());
     CloseHandle(output);
     EXPECT_TRUE(LockByAnotherProgram("clip.mpg", LOCK_SH).Locked());
@@ -153,12 +153,12 @@ TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
         }
         return ::write(fd, buffer, std::min<size_t>(count, 1000));
     };
-    const HANDLE in = openForReading("in.bin");
+    const File in = openForReading("in.bin");
     const std::string read = readInRequests(in);
     CloseHandle(in);
     EXPECT_EQ(read, data);
 
-    const HANDLE out = createForWriting("out.bin");
+    const File out = createForWriting("out.bin");
     ASSERT_TRUE(WriteFile(out, data.data(), static_cast<int>(data.size())));
     ASSERT_TRUE(CloseHandle(out));
     EXPECT_EQ(folder.readFile("out.bin"), data);
@@ -175,7 +175,7 @@ TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
         }
         return ::read(fd, buffer, count);
     };
-    const HANDLE in = openForReading("in.bin");
+    const File in = openForReading("in.bin");
     std::vector<char> buffer(8192);
     int total = 0;
     int n;
@@ -206,7 +206,7 @@ TEST(FileApi, BlocksAreWrittenOnAThreadOfTheirOwnAndItsFailureReachesTheCaller) 
         return n;
     };
     const std::string data = patternedBytes(3 * ring);
-    const HANDLE out = createForWriting("out.bin");
+    const File out = createForWriting("out.bin");
     EXPECT_LT(writeInRequests(out, data), data.size());
     EXPECT_EQ(GetLastError(), EIO);
     EXPECT_FALSE(CloseHandle(out));
@@ -266,7 +266,7 @@ TEST(FileApi, BlocksReadyTogetherGoInOneWrite) {
     WriteGate gate;
     // The worker's first write waits while the caller fills the rest of the ring but half a block.
     const std::string data = patternedBytes(ring - FileBlockSize / 2);
-    const HANDLE out = createForWriting("out.bin");
+    const File out = createForWriting("out.bin");
     EXPECT_EQ(writeInRequests(out, data), data.size());
     gate.Open();
     EXPECT_TRUE(CloseHandle(out));
@@ -282,7 +282,7 @@ TEST(FileApi, ClosingAndReadingWaitForTheBlocksStillPending) {
     for (const bool closing : {true, false}) {
         SCOPED_TRACE(closing ? "closing" : "reading");
         WriteGate gate;
-        const HANDLE out = createForWriting("out.bin");
+        const File out = createForWriting("out.bin");
         ASSERT_EQ(writeInRequests(out, data), data.size());
         EXPECT_EQ(sizeOf("out.bin"), 0);  // all of it still behind
         std::thread opener = gate.openLater();

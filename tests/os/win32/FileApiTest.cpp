@@ -10,7 +10,6 @@
 
 using testing_support::createForWriting;
 using testing_support::openForReading;
-using win32_testing::noHandle;
 using win32_testing::TestFolder;
 
 // A device may act on being opened (a printer port, the console) and a pipe blocks its reader:
@@ -27,9 +26,9 @@ TEST(FileApi, NamesOfDevicesAndPipesAreRefusedAndNothingIsCreated) {
           std::string("PRN"), std::string("COM1"), std::string("LPT1"), std::string("CONIN$"),
           folder.path() + "\\NUL", win32_testing::Utf8(pipeName), std::string("\\\\.\\C:")}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(openForReading(name), noHandle);
+        EXPECT_EQ(openForReading(name), os::NoFile);
         EXPECT_EQ(os::GetLastError(), ERROR_INVALID_NAME);
-        EXPECT_EQ(createForWriting(name), noHandle);
+        EXPECT_EQ(createForWriting(name), os::NoFile);
         EXPECT_EQ(os::GetLastError(), ERROR_INVALID_NAME);
     }
     EXPECT_TRUE(folder.Names().empty());

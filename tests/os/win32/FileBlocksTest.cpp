@@ -20,7 +20,6 @@ using testing_support::openForReading;
 using testing_support::patternedBytes;
 using testing_support::readInRequests;
 using testing_support::writeInRequests;
-using win32_testing::noHandle;
 using win32_testing::TestFolder;
 
 namespace {
@@ -28,7 +27,7 @@ namespace {
 constexpr std::size_t block = os::FileBlockSize;
 
 // The file's size as the system sees it through the layer's handle.
-long long SystemSize(os::HANDLE file) {
+long long SystemSize(os::File file) {
     LARGE_INTEGER size{};
     EXPECT_TRUE(::GetFileSizeEx(os::win32::SystemHandle(file), &size));
     return size.QuadPart;
@@ -65,13 +64,13 @@ TEST(FileBlocks, TheSystemIsAskedForWholeBlocksWhateverTheRequests) {
     TestFolder folder;
     const CallRecorder calls;
     const std::string data = patternedBytes(3 * block + 8192 + 5);
-    const os::HANDLE out = createForWriting("clip.mpg");
+    const os::File out = createForWriting("clip.mpg");
     ASSERT_EQ(writeInRequests(out, data), data.size());
     EXPECT_TRUE(os::CloseHandle(out));
     // Its first write asks whether the handle may write at all; the rest is left for the close.
     EXPECT_EQ(calls.writes, (std::vector<DWORD>{0, block, block, block, 8192 + 5}));
 
-    const os::HANDLE in = openForReading("clip.mpg");
+    const os::File in = openForReading("clip.mpg");
     EXPECT_EQ(readInRequests(in), data);
     EXPECT_TRUE(os::CloseHandle(in));
     EXPECT_EQ(calls.reads, std::vector<DWORD>(5, block));  // the last one finds the end
@@ -81,8 +80,8 @@ TEST(FileBlocks, TheSystemIsAskedForWholeBlocksWhateverTheRequests) {
 TEST(FileBlocks, HeldBackBytesAreWrittenBeforeTheHandleIsReadOrHandedToTheSystem) {
     TestFolder folder;
     const std::string data = patternedBytes(block + 100);
-    const os::HANDLE file = createForWriting("clip.mpg");
-    ASSERT_NE(file, noHandle);
+    const os::File file = createForWriting("clip.mpg");
+    ASSERT_NE(file, os::NoFile);
     ASSERT_EQ(writeInRequests(file, data), data.size());
     EXPECT_EQ(SystemSize(file), static_cast<long long>(block)) << "the last 100 bytes held back";
     char byte;
@@ -91,7 +90,7 @@ TEST(FileBlocks, HeldBackBytesAreWrittenBeforeTheHandleIsReadOrHandedToTheSystem
 
     // What this layer's other code calls before it hands the handle to the system.
     ASSERT_TRUE(os::WriteFile(file, "tail", 4));
-    EXPECT_TRUE(os::win32::WriteHeldBackBytes(file));
+    EXPECT_EQ(os::win32::WriteHeldBackBytes(file), 0);
     EXPECT_EQ(SystemSize(file), static_cast<long long>(data.size() + 4));
     EXPECT_TRUE(os::CloseHandle(file));
     EXPECT_EQ(folder.ReadFile(L"clip.mpg"), data + "tail");

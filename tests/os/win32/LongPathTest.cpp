@@ -7,7 +7,6 @@
 #include "support/DeepFolders.h"
 #include "TestFolder.h"
 
-using win32_testing::noHandle;
 using win32_testing::TestFolder;
 
 namespace {
@@ -29,16 +28,16 @@ TEST(LongPaths, FilesInDeepFoldersAreCreatedReadListedMovedAndDeleted) {
     ASSERT_GT(deep.size(), 330u);
     const std::string clip = deep + "\\clip.mpg";
 
-    os::HANDLE file = os::CreateFileA(clip, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, noHandle);
-    ASSERT_NE(file, noHandle);
+    os::File file = os::CreateFileA(clip, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, os::NoFile);
+    ASSERT_NE(file, os::NoFile);
     EXPECT_TRUE(os::WriteFile(file, "deep", 4));
     EXPECT_TRUE(os::CloseHandle(file));
     EXPECT_EQ(folder.ReadFile(relative + L"\\clip.mpg"), "deep");
 
     file = os::CreateFileA(clip, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, noHandle);
-    ASSERT_NE(file, noHandle);
+                           FILE_ATTRIBUTE_NORMAL, os::NoFile);
+    ASSERT_NE(file, os::NoFile);
     char buffer[8];
     EXPECT_EQ(os::ReadFile(file, buffer, sizeof buffer), 4);
     EXPECT_TRUE(os::CloseHandle(file));
@@ -64,9 +63,9 @@ TEST(LongPaths, DeepFoldersCanBeEnteredAndBareNamesResolveInThem) {
 
     ASSERT_TRUE(os::EnterFolder(deep));
     EXPECT_EQ(os::GetCurrentDirectoryA(), deep);
-    const os::HANDLE file = os::CreateFileA("bare.mpg", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, noHandle);
-    ASSERT_NE(file, noHandle);
+    const os::File file = os::CreateFileA("bare.mpg", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, os::NoFile);
+    ASSERT_NE(file, os::NoFile);
     EXPECT_TRUE(os::CloseHandle(file));
     EXPECT_EQ(folder.Names(relative), std::vector<std::wstring>{L"bare.mpg"});
     EXPECT_EQ(os::GetFullPathNameA("bare.mpg"), deep + "\\bare.mpg");

@@ -8,7 +8,6 @@
 #include "TestFolder.h"
 #include "os/win32/WideText.h"
 
-using win32_testing::noHandle;
 using win32_testing::TestFolder;
 
 namespace {
@@ -39,10 +38,10 @@ TEST(Names, FilesNamedOutsideTheAnsiCodePageAreCreatedListedAndOpenedByTheirName
         SCOPED_TRACE(name.utf8);
         ASSERT_FALSE(FitsTheAnsiCodePage(name.utf16)) << "the name would prove nothing";
         TestFolder folder;
-        const os::HANDLE created =
+        const os::File created =
             os::CreateFileA(name.utf8, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, noHandle);
-        ASSERT_NE(created, noHandle);
+                            FILE_ATTRIBUTE_NORMAL, os::NoFile);
+        ASSERT_NE(created, os::NoFile);
         EXPECT_TRUE(os::WriteFile(created, "bytes", 5));
         EXPECT_TRUE(os::CloseHandle(created));
         EXPECT_EQ(folder.Names(), std::vector<std::wstring>{name.utf16}) << "stored as UTF-16";
@@ -52,10 +51,10 @@ TEST(Names, FilesNamedOutsideTheAnsiCodePageAreCreatedListedAndOpenedByTheirName
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].name, name.utf8);
 
-        const os::HANDLE opened =
+        const os::File opened =
             os::CreateFileA(entries[0].name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, noHandle);
-        ASSERT_NE(opened, noHandle);
+                            FILE_ATTRIBUTE_NORMAL, os::NoFile);
+        ASSERT_NE(opened, os::NoFile);
         char buffer[16];
         EXPECT_EQ(os::ReadFile(opened, buffer, sizeof buffer), 5);
         EXPECT_TRUE(os::CloseHandle(opened));

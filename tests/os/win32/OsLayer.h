@@ -2,9 +2,8 @@
 
 // The system interfaces under test. <windows.h> turns several of their names into its own
 // macros of the same values, so it comes after them, through the layer's own header, which the
-// layer's internal headers under test include too; the one value the tests name through the
-// layer is taken here. Include it before any header that brings in <windows.h> (TestFolder.h
-// does): the os headers stop the build otherwise.
+// layer's internal headers under test include too. Include it before any header that brings in
+// <windows.h> (TestFolder.h does): the os headers stop the build otherwise.
 
 #include "os/CurrentDirectory.h"
 #include "os/DirectorySearch.h"
@@ -18,9 +17,3 @@
 #include "os/ReplacementFile.h"
 #include "os/ShellExecute.h"
 #include "os/win32/WindowsHeaders.h"
-
-namespace win32_testing {
-
-using os::win32::program::noHandle;
-
-}  // namespace win32_testing

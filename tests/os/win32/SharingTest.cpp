@@ -6,7 +6,6 @@
 #include "TestFolder.h"
 #include "os/win32/UniqueHandle.h"
 
-using win32_testing::noHandle;
 using win32_testing::TestFolder;
 
 namespace {
@@ -35,7 +34,7 @@ class Opened {
         if (by == By::layer) {
             layer_ =
                 os::FileHandle(os::CreateFileA("clip.mpg", open.access, open.share, nullptr,
-                                               open.creation, FILE_ATTRIBUTE_NORMAL, noHandle));
+                                               open.creation, FILE_ATTRIBUTE_NORMAL, os::NoFile));
         } else {
             direct_ = os::win32::UniqueHandle(
                 ::CreateFileW(folder.LongPath(L"clip.mpg").c_str(), open.access, open.share,

@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     os::FileHandle input(os::CreateFileA(argv[1], os::GENERIC_READ, os::FILE_SHARE_READ, nullptr,
-                                         os::OPEN_EXISTING, os::FILE_ATTRIBUTE_NORMAL,
-                                         os::INVALID_HANDLE_VALUE));
+                                         os::OPEN_EXISTING, os::FILE_ATTRIBUTE_NORMAL, os::NoFile));
     const auto buffer = std::make_unique<char[]>(8192);
     constexpr long long wellUnderWay = 512 * 1024;
     long long written = 0;

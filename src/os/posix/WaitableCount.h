@@ -6,6 +6,9 @@
 // sleeps in the kernel until woken, and never yields its CPU in between: on a machine whose every
 // CPU is busy, a thread that yields waits a whole time slice of someone else's for each block.
 // The raiser makes a system call only while the waiter sleeps.
+//
+// How a thread sleeps on the count's word and is woken there is each system's own (Linux's
+// futex, linux/WaitableCount.cpp); the rest is the same on any.
 
 #include <atomic>
 
@@ -36,7 +39,11 @@ class WaitableCount {
     static constexpr int SpinsBeforeSleeping = 2000;
 
     static void Relax();
+    /// The system's: sleeps until woken, returning at once where the count has moved on since
+    /// `seen`; a wake-up that was not meant for this wait only makes the caller look again.
     void Sleep(unsigned seen) const;
+    /// The system's: wakes the thread asleep on the count, if one is.
+    void Wake();
 
     template <typename Ready>
     void SleepUnless(Ready ready) const {

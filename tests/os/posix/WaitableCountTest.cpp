@@ -1,4 +1,4 @@
-#include "os/linux/WaitableCount.h"
+#include "os/posix/WaitableCount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // Starting the device's write of bytes a file was just given, without waiting for it, so that a
-// sync that follows finds most of them there already instead of writing them all then.
+// sync that follows finds most of them there already instead of writing them all then. How it is
+// asked is each system's own (Linux's sync_file_range, linux/WriteBack.cpp); a system that cannot
+// be asked would start nothing, and the sync would write it all.
 
 #include <sys/types.h>
 
