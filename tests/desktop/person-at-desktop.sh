@@ -107,10 +107,16 @@ shown_or_ended() {
     window_shown || run_ended
 }
 
+expect_no_file_of_another_user() {
+    local others
+    others=$(find "${clone}" ! -user "${account}" -printf '%u %p\n' | head -n 5)
+    [[ -z ${others} ]] || fail "files in ${account}'s clone are another user's: ${others}"
+}
+
 # Runs `command` in the terminal until the window shows, which must be the account's, and ends
 # the program again; the clone must then hold no file of another user's.
 run_until_shown() {
-    local command=$1 started=${SECONDS} pid='' owner others
+    local command=$1 started=${SECONDS} pid='' owner
     if ! in_terminal 1800 shown_or_ended "${command}"; then
         fail "${command} showed no window within 30 minutes"
     elif ! pid=$(window_pid); then
@@ -129,8 +135,7 @@ run_until_shown() {
             sleep 0.1
         done
     fi
-    others=$(find "${clone}" ! -user "${account}" -printf '%u %p\n' | head -n 5)
-    [[ -z ${others} ]] || fail "files in ${account}'s clone are another user's: ${others}"
+    expect_no_file_of_another_user
 }
 
 step "the run command as ${account}, on ${account}'s display"
@@ -164,8 +169,7 @@ elif ! grep -q '^exit status 0$' "${log}"; then
 else
     step "${command} ended after $((SECONDS - started)) s"
 fi
-others=$(find "${clone}" ! -user "${account}" -printf '%u %p\n' | head -n 5)
-[[ -z ${others} ]] || fail "files in ${account}'s clone are another user's: ${others}"
+expect_no_file_of_another_user
 
 # What each command had apt install, as apt said it.
 for log in "${home}/run.log" "${home}/sudo-run.log" "${home}/tests.log"; do
