@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The project's own compile and link options, on a target that the project's targets link
 # (quillect_os, which every other one stands on, passes them on): code of others built in the
 # same tree, such as GoogleTest for Windows, keeps its own.

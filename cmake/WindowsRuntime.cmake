@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a Windows program of this build needs beside it to start on a machine that has neither
 # the compiler nor Qt: the compiler's run-time DLLs and, for a program on Qt, Qt's DLLs and the
 # plug-ins it loads, each plug-in in the folder of its type (platforms/, styles/).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The mingw-w64 compilers for 64-bit Windows, with POSIX threads (std::thread needs them), and the
 # rule that libraries, headers and CMake packages come only from the Windows side while programs
 # run at build time are the build machine's. Quillect's own cross build adds its Qt for Windows

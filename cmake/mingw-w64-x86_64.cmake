@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-building Quillect for 64-bit Windows on Debian: the mingw-w64 compilers
 # (mingw-w64-x86_64-compilers.cmake), against Qt for Windows unpacked in QUILLECT_WINDOWS_QT (the
 # folder scripts/build-windows.sh prepares). Test programs run under Wine.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as PNG for the desktop's icon theme, from the very picture the
 // window shows, so the two can never drift apart.
 #include <QImage>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs the Windows join benchmark of the Windows build (build-windows/, which
 # scripts/build-windows.sh makes) under Wine, as a Windows desktop runs the window: in a fresh
 # Wine prefix, on a virtual X display of its own with a window manager (openbox) that manages

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Qt 6 for 64-bit Windows (Core, Gui, Widgets, Test; the windows, minimal and offscreen
 # platforms; the native styles) with the release's own mingw-w64, from the release's own qt6-base
 # source package, of the version of the release's Qt (moc, rcc and uic of the cross build are the

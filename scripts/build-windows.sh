@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Cross-builds Quillect for 64-bit Windows in build-windows/: the folder build-windows/Quillect/
 # (quillect.exe with every DLL and plug-in it needs beside it, ready to run on Windows as it
 # is), the installer build-windows/quillect-<version>-win64-setup.exe, and the Windows test

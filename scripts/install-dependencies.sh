@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages that Quillect needs for what is named, those that are missing:
 # through sudo where the user is not root (scripts/install-packages.sh). The same names on
 # Debian 12, Debian 13 and unstable.
@@ -79,6 +82,8 @@ tests=(
     clang-format-19
     # The shell scripts' check.
     shellcheck
+    # The check that every file carries its licence and copyright (reuse lint).
+    reuse
     # The format and shell-script checks take the project's files from its repository.
     git
     # Checking the installed application and its Debian package: the desktop entry and AppStream

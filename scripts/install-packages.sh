@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs those of the Debian packages named as arguments that are missing, unattended: no
 # prompts but sudo's password, no display, no standard input. Asks apt only for what is missing,
 # so a prepared machine needs no network, no time and no root. A user who is not root is told

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # shellcheck shell=bash
 # Sourced by the scripts a person runs in a clone of Quillect: whom they work for. A person runs
 # them as themselves, and they ask sudo for the packages they install. Root may run them for a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what Quillect needs (through sudo where the user is not root), builds it in ./build and
 # makes its Debian package there, ready for `sudo apt install ./build/quillect_<version>_<arch>.deb`.
 # Started as root for a person (sudo), it installs as root and builds as that person.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what building and running Quillect need (through sudo, which asks for the password,
 # where the user is not root), builds it in ./build and starts it on the user's display: natively
 # on Wayland, else on X11, else, where there is no display at all, on a virtual X display.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Tries the README's commands as a person at a desktop runs them, in a clean system of a Debian
 # release (scripts/test-release.sh makes it): an ordinary account that may use sudo, at a display
 # of its own, runs scripts/run.sh in its own clone and types its password where sudo asks; the

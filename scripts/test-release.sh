@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Tries Quillect on a Debian release as a new user of that release would: makes a clean system of
 # it with debootstrap, clones the project's committed state into it with ../shared beside the
 # clone, and runs the README's test command there as root, with no display and no standard

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs the test programs of the Windows build (build-windows/, which scripts/build-windows.sh
 # makes) under Wine: in a fresh Wine prefix each run, on a virtual X display of its own (Qt
 # makes windows even in tests, and Wine needs a display for them), with Qt's windows platform,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Checks the code's format, builds Quillect and runs the whole test suite twice: as released
 # (./build) and under AddressSanitizer and UndefinedBehaviorSanitizer (./build-sanitize); then the
 # file layer's tests under ThreadSanitizer (./build-tsan), and, whenever Qt for Windows is at hand,
@@ -63,6 +66,13 @@ if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format-19 --dry-run -Werr
     failed "files differ from the project's format (clang-format-19 -i FILE mends them)"
 fi
 part_done "the format check"
+
+# Every file says under which licence it is, as the REUSE specification asks.
+if ! licences=$(reuse lint 2>&1); then
+    echo "${licences}" >&2
+    failed "reuse lint finds files without a licence or a copyright (reuse lint lists them)"
+fi
+part_done "the licence check"
 
 # The shell scripts are checked too, each together with the files it sources (-x).
 if ! git ls-files -z -- '*.sh' .ci/run | xargs -0 shellcheck -x; then

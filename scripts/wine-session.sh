@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # shellcheck shell=bash
 # Sourced by the scripts that run the Windows build under Wine. start_wine_session makes a fresh
 # Wine prefix in a temporary folder (${work}), on a virtual X display of its own (Xvfb), with Qt's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens a folder of 20,000 files (1,000 of them MPEG files) in the window on an X display (the
 // session's, or else a virtual one with a window manager), as a user does with Enter in the folder
 // list, until its file list is filled and painted, and compares the time with `ls -f` listing the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times joins through the window as a user runs them, on an X display (the session's, or else a
 // virtual one with a window manager): from the Alt+J key press until the completion prompt is on
 // the display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the 2 GiB join through the window on Windows as a user runs it: four 512 MiB inputs, from
 // the Alt+J key press until the completion prompt is on the display, against
 // `cmd /c copy /b in1.mpg+in2.mpg+in3.mpg+in4.mpg out.mpg` of the same files into the same

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the installer's lists of the files in FOLDER: INSTALL_LIST, the NSIS commands that
 # install them under $INSTDIR, and UNINSTALL_LIST, those that remove exactly them again, so the
 # uninstaller never removes anything it did not install.

@@ -1,3 +1,6 @@
+; SPDX-FileCopyrightText: 2026 The Quillect developers
+; SPDX-License-Identifier: GPL-3.0-or-later
+
 ; The Quillect installer: a 64-bit installer (the 32-bit stub does not start where only 64-bit
 ; programs run) that installs for all users, with a Start-menu entry and an entry in Apps &
 ; Features. packaging/windows/CMakeLists.txt gives the defines:

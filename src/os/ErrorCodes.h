@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What a failed call's code means to the browser, whose errors are reported by a small set of

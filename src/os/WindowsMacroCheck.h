@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stops the build where <windows.h> came before an os header that includes this one. Those
 // headers name their constants as the Windows API names them (GENERIC_READ, CREATE_NEW, SW_SHOW,
 // ...), which <windows.h> defines as macros of the same names: after it, the macros would rewrite

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Joins on the file systems users keep their files on beside the local one, none of which has
 // unnamed files: byte-exact, the earlier file whole until the new one replaces it, nothing left
 // after a failure. A join that is ended in mid-write, by a kill, a crash or a power cut, cannot

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The program reads no command line: options that Qt itself would act on (a platform that does
 # not exist, a style, a file of style sheets) must change nothing, so the program starts and runs
 # until it is told to stop.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Tries the README's commands as a person at a desktop runs them, in a clean system that
 # scripts/test-release.sh made (scripts/test-desktop.sh runs it there): an ordinary account that
 # may use sudo, its own display, a clone in its home with ../shared beside it, and a terminal in

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds Quillect's Debian package with CPack, holds it to Debian's policy with lintian, and
 # unpacks it to check its contents and that the packaged program starts.
 # With --hardened, the package is held to the hardening of Debian's own: the program compiled with

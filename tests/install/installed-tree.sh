@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs Quillect under a fresh prefix with `cmake --install`, as a user or a distribution
 # does, and checks that the desktop can find it there, show it with its icon, start it and
 # match its window to its entry.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # shellcheck shell=bash
 # Shared by the install tests: starts a program as the desktop would, on a virtual X display of
 # its own, and checks that it shows its window and keeps running until it is told to end.

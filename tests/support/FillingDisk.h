@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A disk that fills up under the file layer, through the system calls' seam of each system.

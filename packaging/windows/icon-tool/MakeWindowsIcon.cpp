@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's Windows icon (.ico) from the very picture the window shows, in the sizes
 // the Windows shell asks for: the small ones smoothly scaled down, the large ones the drawn
 // pixels made bigger by whole factors, so they stay sharp.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "os/ReplacementSteps.h"
 
 // The replacement's steps on POSIX: the temporary file is unnamed where the folder's file system

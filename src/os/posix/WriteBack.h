@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Starting the device's write of bytes a file was just given, without waiting for it, so that a

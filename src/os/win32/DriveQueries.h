@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The system's drive queries, called through this table so that tests can give drives of every

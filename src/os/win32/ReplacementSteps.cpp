@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "os/ReplacementSteps.h"
 
 // The replacement's steps on Windows. The system has no unnamed files to write into: the

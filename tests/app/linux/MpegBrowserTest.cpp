@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's browser on Linux: volumes of the test's own in its mount table that come and go,
 // the codes of Linux's own for a folder that cannot be entered, and the system's words for a
 // folder removed while it is shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The case that showed a join over an earlier file could lose both files, as a user met it: on
 // an XFS volume, the power cut the moment the completion prompt is up. After the restart, the
 // output must be the whole join, on every journaling file system the suite makes.

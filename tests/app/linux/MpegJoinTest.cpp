@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The join's failures in the system's own words, GNU's: system calls made to fail, Linux's own
 // renameat2 among them, a name too long, and permissions that root's rights would pass.
 #include <sys/stat.h>

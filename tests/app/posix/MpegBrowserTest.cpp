@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's browser on any POSIX system: folders refused through the system-call seam or by
 // permissions, links, names of any bytes, and a folder removed while it is shown.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a join takes for a temporary file that an ended join left behind, on a file system without
 // unnamed files: only a file of that form in every respect, never a link or a folder. And what a
 // sync that fails there leaves, which only the system-call seam can make fail.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The join where any POSIX system gives what a case needs: names of any bytes, links, paths kept
 // as typed, and system calls made to fail.
 #include <fcntl.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's browser on Windows: the system's own reason for a folder it cannot enter.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The join on Windows: other programs' opens are refused by the system itself, names are the
 // system's UTF-16 ones, and one file is one file whatever the letter case of its name.
 #include "os/FileApi.h"

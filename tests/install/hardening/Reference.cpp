@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small program built with the release's flags, for hardening-check to read beside the packaged
 // one: what these flags give any program, the stack protector's guard of a buffer on the stack
 // among it.

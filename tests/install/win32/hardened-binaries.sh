@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The Windows folder the installer is made from holds only hardened programs and DLLs: each may
 # be loaded anywhere in the 64-bit address space (ASLR with high entropy, with the relocations
 # that moving it takes) and runs with its data not executable (DEP); the project's own programs

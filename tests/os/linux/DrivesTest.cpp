@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drives of a real mount table with a tmpfs on /tmp, as Debian 13 mounts it, whatever this
 // machine's /tmp is: the tmpfs is mounted by a child process of the test's own, in a mount
 // namespace of its own, which takes the mounts away when it ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Power cuts on real volumes: a join over an earlier file leaves under its name either the
 // earlier file whole or the whole join, whenever the power goes, never an empty or partial file.
 // Before the join's bytes were synced before the name moved, XFS kept the name's move and lost

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a replacement syncs, and when, as the system calls show it: over an earlier file, the new
 // file's data before the name moves and the folder after; under a new name, nothing. A sync the
 // file system does not support stops nothing; one that fails does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the POSIX file layer alone does: links and FIFOs, its table of handles, locks other
 // programs can see, and how it carries on through, and reports, what the system calls do.
 #include "os/FileApi.h"

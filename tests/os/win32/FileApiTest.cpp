@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Windows file layer alone does: the names the system reads as devices and pipes, and
 // full paths resolved as the system resolves them.
 #include <gtest/gtest.h>

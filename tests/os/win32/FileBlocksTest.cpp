@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layer reads ahead and holds writes back in blocks of its own: what it asks of the system,
 // what the system sees of a file while bytes are held back, and how a failed write of a block
 // reaches the caller.

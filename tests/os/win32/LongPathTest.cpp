@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // No path is cut at the classic limit of 260 characters.
 #include <gtest/gtest.h>
 

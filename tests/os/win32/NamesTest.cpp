@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's strings are UTF-8 and the system's names UTF-16: names outside the ANSI code
 // page must reach the file system as they are, and come back from it unchanged.
 #include <gtest/gtest.h>

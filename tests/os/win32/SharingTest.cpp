@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sharing is the system's: every open, by any program, is checked against every other. How the
 // program's own opens meet each other holds on every system; here, how they meet other programs'.
 #include <gtest/gtest.h>

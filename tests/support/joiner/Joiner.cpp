@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A join that a test runs in a process of its own, through the file layer as the program's join
 // does: the input copied into a replacement of the target in the join's requests. Well under way,
 // with part of the input written and the rest still to write, it says so on its output and waits;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A disk whose power a test can cut: a volume of a journaling file system on a loop device of

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillect developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Mounts, for a test, a file system of a kind users keep their files on, as a desktop mounts it,
 # in a work folder of the test's own, and takes it down again with every process it started.
 # Servers listen on 127.0.0.1 alone, or on a pipe. Needs root and /dev/fuse.

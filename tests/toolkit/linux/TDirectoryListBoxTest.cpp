@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder list on Linux: a code whose number is Linux's own, and volumes of the test's own in
 // its mount table that come and go.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drive selector on Linux: volumes of the test's own in its mount table that come and go,
 // each named by its mount point and its label or network source.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder list on any POSIX system: links, names of any bytes, paths longer than one system
 // call takes, folders refused through the system-call seam or by permissions, and a folder
 // removed while it is current.

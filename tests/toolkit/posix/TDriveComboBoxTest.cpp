@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drive selector on any POSIX system: volumes named by their mount points.
 #include <gtest/gtest.h>
 

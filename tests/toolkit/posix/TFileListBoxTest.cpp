@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file list on POSIX: names of any bytes, files that are neither regular nor hidden by
 // attribute, links, and letter case that tells names apart.
 #include <gtest/gtest.h>

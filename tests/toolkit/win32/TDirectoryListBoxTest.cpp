@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder list on Windows: hidden and system folders by their attributes, and drive letters.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file list on Windows: hidden and system files by their attributes, names that do not tell
 // letter case apart, and the system's own reasons for a folder it cannot enter.
 #include <gtest/gtest.h>

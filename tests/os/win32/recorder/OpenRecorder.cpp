@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stands in for the program a document type is associated with: writes the document it was
 // given and how it was asked to show itself, as UTF-8 lines, to the file that the environment
 // variable QUILLECT_OPEN_RECORD names.
