@@ -77,6 +77,18 @@ done
 [[ -x ${root}/usr/bin/quillect ]] || fail "not in the package as a program: /usr/bin/quillect"
 ((failures == 0)) || exit 1
 
+# The changelog and the software centres' release notes come from one history, whose newest
+# release is the package's version.
+version=$(dpkg-deb -f "${deb}" Version)
+gzip -dc "${root}/usr/share/doc/quillect/changelog.gz" >"${work}/changelog"
+changelog_version=$(dpkg-parsechangelog -l "${work}/changelog" -S Version)
+[[ ${changelog_version} == "${version}" ]] ||
+    fail "the changelog's newest entry is ${changelog_version}, the package ${version}"
+metainfo_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
+    "${root}/usr/share/metainfo/${id}.metainfo.xml" | head -n 1)
+[[ ${metainfo_version} == "${version}" ]] ||
+    fail "the AppStream metadata's newest release is '${metainfo_version}', the package ${version}"
+
 if ${hardened}; then
     # Every source of the program was compiled with each flag; the compile commands of CMake's
     # database are one line each, followed by their file's.
