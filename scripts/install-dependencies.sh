@@ -12,6 +12,7 @@
 #   wayland          running it natively on a Wayland desktop
 #   package          making its Debian package (scripts/package.sh)
 #   tests            the test suite, beside the program's and the package's (scripts/test.sh)
+#   screenshot       taking the README's picture of the window (scripts/make-screenshot.sh)
 set -euo pipefail
 
 program=(
@@ -41,6 +42,18 @@ virtual_display=(
 # CPack finds the package's dependencies through dpkg-shlibdeps (dpkg-dev, above), on the files
 # that `file` tells are programs.
 package=(file)
+
+# The window as a desktop shows it, on the virtual display: a window manager that draws its title
+# bar, the screen's density set as a desktop sets it (xrdb), the keyboard and mouse driven there,
+# and the window grabbed with its frame (ImageMagick's import; xwininfo and xprop of x11-utils
+# find the window).
+screenshot=(
+    openbox
+    x11-xserver-utils
+    xdotool
+    imagemagick
+    x11-utils
+)
 
 # Qt loads its Wayland platform from a plug-in of its own package; without it the program
 # would run through XWayland.
@@ -106,6 +119,7 @@ for set in "$@"; do
         wayland) packages+=("${wayland[@]}") && purposes+=("running natively on Wayland") ;;
         package) packages+=("${package[@]}") && purposes+=("its Debian package") ;;
         tests) packages+=("${tests[@]}") && purposes+=("its test suite") ;;
+        screenshot) packages+=("${screenshot[@]}") && purposes+=("its screenshot") ;;
         *) echo "install-dependencies.sh: no such set: ${set}" >&2 && exit 1 ;;
     esac
 done
