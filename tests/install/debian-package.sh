@@ -33,9 +33,13 @@ if ((${#packages[@]} != 1)) || [[ ! -f ${packages[0]} ]]; then
 fi
 deb=${packages[0]}
 
-# Errors fail; warnings are shown, for whoever reads the log.
-lintian --fail-on error --info "${deb}" >"${work}/lintian.log" 2>&1 || fail "lintian reports errors"
-cat "${work}/lintian.log"
+# Every tag fails, down to the pedantic and experimental ones, but for the package's own
+# overrides, each of which says why (an override that no tag meets is a tag of its own).
+if ! lintian --pedantic --display-info --display-experimental --info \
+    --fail-on error,warning,info,pedantic,experimental "${deb}" >"${work}/lintian.log" 2>&1; then
+    cat "${work}/lintian.log" >&2
+    fail "lintian tags the package"
+fi
 
 [[ $(dpkg-deb -f "${deb}" Package) == quillect ]] || fail "the package is not named quillect"
 
@@ -63,6 +67,14 @@ for library in ${linked}; do
 done
 for library in libQt6Core libQt6Gui libQt6Widgets libstdc++ libc.so; do
     [[ ${linked} == *"/${library}"* ]] || fail "the program does not link ${library}: ${linked}"
+done
+# What the program uses without linking it comes recommended, under names this release has.
+recommends=$(dpkg-deb -f "${deb}" Recommends)
+for name in xdg-utils qt6-wayland; do
+    [[ ", ${recommends}," == *", ${name},"* ]] || fail "Recommends lacks ${name}: ${recommends}"
+done
+for name in ${recommends//,/ }; do
+    apt-cache show "${name}" >/dev/null 2>&1 || fail "no package ${name} here, which it recommends"
 done
 # What it depends on is there on this release: apt would install it as it stands.
 if ! apt-get install --simulate --no-install-recommends "${deb}" >"${work}/apt.log" 2>&1; then

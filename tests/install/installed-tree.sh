@@ -28,8 +28,21 @@ done
 ((failures == 0)) || exit 1
 
 desktop-file-validate "${desktop}" || fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --no-net --explain "${metainfo}" ||
-    fail "appstreamcli rejects the AppStream metadata"
+# The metadata with the entry it launches, as a catalogue reads them: not a note, down to the
+# pedantic ones, but that AppStream before 1.0 knows no <developer>, which 1.0 asks for in place
+# of the <developer_name> it deprecates.
+if validation=$(appstreamcli validate-tree --pedantic --no-net --explain "${prefix}" 2>&1); then
+    notes=$(grep -E '^ *[EWIP]: ' <<<"${validation}" || true)
+    version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+    if dpkg --compare-versions "${version}" lt 1.0; then
+        notes=$(grep -vE "^ *I: ${id//./\\.}:[0-9]+: unknown-tag developer\$" <<<"${notes}" || true)
+    fi
+    [[ -z ${notes} ]] || fail "appstreamcli ${version} has notes on the AppStream metadata:
+${validation}"
+else
+    fail "appstreamcli rejects the AppStream metadata:
+${validation}"
+fi
 
 # One key of the desktop entry's main group.
 entry() {
