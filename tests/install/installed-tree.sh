@@ -73,10 +73,14 @@ tag() {
 [[ -n $(tag summary) ]] || fail "no summary"
 grep -q '<description>' "${metainfo}" || fail "no description"
 grep -q '<content_rating type="oars-1.1"' "${metainfo}" || fail "no content rating"
+# The screenshot is the README's, as the newest release's tag holds it: what a branch holds
+# changes after the release.
 readme_screenshot=$(sed -n 's/^!\[[^]]*\](\([^)]*\)).*/\1/p' "${source}/README.md" | head -n1)
 screenshot=$(tag image)
-[[ -n ${readme_screenshot} && ${screenshot} == https://*/"${readme_screenshot}" ]] ||
-    fail "screenshot '${screenshot}' is not the README's ${readme_screenshot}"
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "${metainfo}" | head -n 1)
+[[ -n ${readme_screenshot} && -n ${release} &&
+    ${screenshot} == https://*/"v${release}/${readme_screenshot}" ]] ||
+    fail "screenshot '${screenshot}' is not the README's ${readme_screenshot} of release ${release}"
 
 # Started from the installed tree, the program shows its window, and the window's class is the
 # entry's StartupWMClass, so the desktop puts the window under the entry's name and icon.
