@@ -26,6 +26,12 @@ program=(
     libgl-dev
     # Ships the xcb and offscreen platform plugins the program and the tests load at run time.
     libqt6gui6
+    # The translations: lrelease, which builds them into the program, and lupdate, with the
+    # CMake package that runs them (Qt6LinguistTools).
+    qt6-l10n-tools
+    qt6-tools-dev
+    # Qt's own texts (an edit's context menu, standard buttons) in the user's language.
+    qt6-translations-l10n
     # The flags Debian builds its packages with (dpkg-buildflags), which every tree takes.
     dpkg-dev
     # Hands a joined file to the desktop's player.
@@ -63,8 +69,14 @@ tests=(
     # GoogleTest's CMake package and the sources it is built from.
     libgtest-dev
     googletest
-    # A sans-serif font, so the offscreen platform measures text as a desktop would.
+    # A sans-serif font, so the offscreen platform measures text as a desktop would, and the
+    # font Debian's Japanese and Chinese desktops show those languages in.
     fonts-dejavu-core
+    fonts-noto-cjk
+    # The locales of the shipped languages, with the C library's own texts in them: the error
+    # box's reason reads in the user's language.
+    locales-all
+    libc-l10n
     # A virtual X display for starting the program and taking screenshots where there is no screen,
     # and a window manager on it for the benchmarks, which time the window as a desktop shows it.
     xvfb

@@ -3,6 +3,8 @@
 
 #include "app/Mpeg.h"
 
+#include "toolkit/ByteText.h"
+
 using toolkit::Bind;
 
 TForm1* Form1 = nullptr;
@@ -30,7 +32,8 @@ TForm1::TForm1() {
     ProgressBar1 = new toolkit::TProgressBar(this);
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(QStringLiteral("Dest"));
+    //: The label of the destination name; the window leaves it room for about four letters.
+    Label1->setText(tr("Dest"));
     Label1->setFont(BoldFont());
     Label1->setWordWrap(true);
     Place(Label1, 304, 5, 33, 16);
@@ -41,64 +44,66 @@ TForm1::TForm1() {
     Place(Label2, 304, 18, 35, 16);
 
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setAccessibleName(QStringLiteral("Files in this folder"));
+    FileListBox1->setAccessibleName(tr("Files in this folder"));
     FileListBox1->SetItemHeight(Scaled(16));
     Place(FileListBox1, 152, 8, 145, 201);
 
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setText(QStringLiteral("&Exit"));
+    Button1->setText(tr("&Exit"));
     Button1->setFont(BoldFont());
     Place(Button1, 368, 217, 75, 25);
 
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Files to join"));
+    ListBox1->setAccessibleName(tr("Files to join"));
     ListBox1->SetItemHeight(Scaled(16));
     Place(ListBox1, 344, 35, 121, 129);
 
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setText(QStringLiteral("&Join"));
+    Button2->setText(tr("&Join"));
     Button2->setFont(BoldFont());
     Place(Button2, 344, 192, 60, 25);
 
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
+    DriveComboBox1->setAccessibleName(tr("Drive"));
     // On Linux, Qt gives a pick-only combo box its entry as name; the description says what it is.
-    DriveComboBox1->setAccessibleDescription(QStringLiteral("Drive"));
+    DriveComboBox1->setAccessibleDescription(tr("Drive"));
     Place(DriveComboBox1, 8, 8, 137, 22);
 
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
+    DirectoryListBox1->setAccessibleName(tr("Folders"));
     DirectoryListBox1->SetItemHeight(Scaled(16));
     // The drive selector shows the drive of the folder the folder list moves to.
     DirectoryListBox1->SetDriveComboBox(DriveComboBox1);
     Place(DirectoryListBox1, 8, 40, 137, 201);
 
     FilterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
-    FilterComboBox1->setAccessibleName(QStringLiteral("File type"));
-    FilterComboBox1->setAccessibleDescription(QStringLiteral("File type"));
+    FilterComboBox1->setAccessibleName(tr("File type"));
+    FilterComboBox1->setAccessibleDescription(tr("File type"));
     Place(FilterComboBox1, 152, 216, 145, 24);
 
     Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setText(QStringLiteral("-->"));
-    Button3->setAccessibleName(QStringLiteral("Add to the join list"));
+    //: An arrow pointing at the join list.
+    Button3->setText(tr("-->"));
+    Button3->setAccessibleName(tr("Add to the join list"));
     Place(Button3, 304, 72, 33, 25);
 
     Button4->setObjectName(QStringLiteral("Button4"));
-    Button4->setText(QStringLiteral("<--"));
-    Button4->setAccessibleName(QStringLiteral("Remove from the join list"));
+    //: An arrow pointing back at the folder's file list.
+    Button4->setText(tr("<--"));
+    Button4->setAccessibleName(tr("Remove from the join list"));
     Place(Button4, 304, 96, 33, 25);
 
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("Destination name"));
+    Edit1->setAccessibleName(tr("Destination name"));
     Place(Edit1, 344, 8, 121, 24);
 
     Button5->setObjectName(QStringLiteral("Button5"));
-    Button5->setText(QStringLiteral("&Play"));
+    Button5->setText(tr("&Play"));
     Button5->setFont(BoldFont());
     Place(Button5, 404, 192, 60, 25);
 
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Join progress"));
+    ProgressBar1->setAccessibleName(tr("Join progress"));
     ProgressBar1->SetMin(0);
     ProgressBar1->SetMax(100);
     Place(ProgressBar1, 344, 168, 121, 20);
@@ -120,7 +125,8 @@ TForm1::TForm1() {
 }
 
 void TForm1::FormCreate(TObject*) {
-    FilterComboBox1->SetFilter("Mpeg files|*.mpg;*.mpeg");
+    //: The name of the file-type filter of .mpg and .mpeg files.
+    FilterComboBox1->SetFilter(toolkit::BytesFromText(tr("Mpeg files")) + "|*.mpg;*.mpeg");
     FileListBox1->SetMask(FilterComboBox1->Mask());
     FilterComboBox1->SetFileList(FileListBox1);
     Button5->setEnabled(false);

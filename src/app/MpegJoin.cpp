@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillect developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
@@ -12,32 +13,40 @@
 #include "os/ShellExecute.h"
 #include "toolkit/Exception.h"
 #include "toolkit/MessageDlg.h"
+#include "toolkit/MessageText.h"
+#include "toolkit/Translations.h"
 
 namespace {
 
-std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
+//: An input of the join could not be opened: %1 is its name, %2 the system's reason.
+const char* const CannotOpen = QT_TRANSLATE_NOOP("TForm1", "Cannot open \"%1\": %2");
+//: An input of the join could not be read to its end: %1 is its name, %2 the system's reason.
+const char* const CannotRead = QT_TRANSLATE_NOOP("TForm1", "Cannot read \"%1\": %2");
+//: The join's output could not be written: %1 is its name, %2 the system's reason.
+const char* const CannotWrite = QT_TRANSLATE_NOOP("TForm1", "Cannot write \"%1\": %2");
+//: The join's output could not be created: %1 is its name, %2 the system's reason.
+const char* const CannotCreate = QT_TRANSLATE_NOOP("TForm1", "Cannot create \"%1\": %2");
 
 // Ends the join with the system's reason; the error box shows it once everything the join had
-// open is closed and its temporary output removed.
+// open is closed and its temporary output removed. `what` is a translatable message with the
+// name for %1 and the reason for %2.
 [[noreturn]] void FailJoin(const char* what, const std::string& name, int reason) {
-    throw toolkit::Exception(std::string(what) + " " + Quoted(name) + ": " +
-                             os::SystemErrorText(reason));
+    throw toolkit::Exception(toolkit::FilledIn(QCoreApplication::translate("TForm1", what),
+                                               {name, toolkit::SystemReason(reason)}));
 }
 
 [[noreturn]] void FailJoin(const JoinError& failure, const std::string& outputName) {
     switch (failure.step) {
         case JoinStep::OpenEntry:
-            FailJoin("Cannot open", failure.entry, failure.reason);
+            FailJoin(CannotOpen, failure.entry, failure.reason);
         case JoinStep::ReadEntry:
-            FailJoin("Cannot read", failure.entry, failure.reason);
+            FailJoin(CannotRead, failure.entry, failure.reason);
         case JoinStep::WriteOutput:
-            FailJoin("Cannot write", outputName, failure.reason);
+            FailJoin(CannotWrite, outputName, failure.reason);
         case JoinStep::CreateOutput:
             break;
     }
-    FailJoin("Cannot create", outputName, failure.reason);
+    FailJoin(CannotCreate, outputName, failure.reason);
 }
 
 // A join that fails leaves the bar empty; one that completes resets it after the prompt.
@@ -84,12 +93,13 @@ void TForm1::Button2Click(TObject*) {
     // Where the current directory has been removed, the output is written nowhere else.
     const std::string outputPath = os::GetFullPathNameA(outputName);
     if (outputPath.empty()) {
-        FailJoin("Cannot create", outputName, os::GetLastError());
+        FailJoin(CannotCreate, outputName, os::GetLastError());
     }
     for (const std::string& entry : entries) {
         if (os::IsSameFile(outputPath, entry)) {
-            throw toolkit::Exception(Quoted(outputName) +
-                                     " is in the join list; choose another destination name");
+            //: %1 is the output's name, which is also an entry of the join list.
+            throw toolkit::Exception(toolkit::FilledIn(
+                tr("\"%1\" is in the join list; choose another destination name"), {outputName}));
         }
     }
 
@@ -101,7 +111,8 @@ void TForm1::Button2Click(TObject*) {
     bar.Complete();
 
     FileListBox1->RereadFolder();
-    if (toolkit::MessageDlg("Files Merged as " + outputName + ". View Result?",
+    //: The completion prompt: %1 is the output's name, as typed with ".mpg" appended.
+    if (toolkit::MessageDlg(toolkit::FilledIn(tr("Files Merged as %1. View Result?"), {outputName}),
                             toolkit::TMsgDlgType::mtConfirmation, toolkit::mbYes | toolkit::mbNo,
                             0) == toolkit::mrYes) {
         ShellOpenFile(outputName, "", "", os::SW_SHOW);

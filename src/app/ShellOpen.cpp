@@ -3,12 +3,16 @@
 
 #include "app/ShellOpen.h"
 
+#include <QCoreApplication>
+
 #include "os/FileApi.h"
 #include "os/LastError.h"
 #include "os/ShellExecute.h"
 #include "toolkit/Exception.h"
+#include "toolkit/MessageText.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
+#include "toolkit/Translations.h"
 
 // The strings go to the desktop whole: a name is never cut to a fixed length.
 void ShellOpenFile(const std::string& name, const std::string& parameters,
@@ -16,8 +20,9 @@ void ShellOpenFile(const std::string& name, const std::string& parameters,
     // Where the folder a relative name belongs to is gone, no other folder stands in for it:
     // the desktop would be handed a file of that name elsewhere.
     if (os::GetFullPathNameA(name).empty()) {
-        throw toolkit::Exception("Cannot open \"" + name +
-                                 "\": " + os::SystemErrorText(os::GetLastError()));
+        throw toolkit::Exception(
+            toolkit::FilledIn(QCoreApplication::translate("TForm1", "Cannot open \"%1\": %2"),
+                              {name, toolkit::SystemReason(os::GetLastError())}));
     }
     toolkit::TForm* owner = toolkit::Application ? toolkit::Application->MainForm() : nullptr;
     void* ownerWindow = owner ? reinterpret_cast<void*>(owner->winId()) : nullptr;

@@ -15,7 +15,12 @@ namespace os {
 int GetLastError();
 void SetLastError(int code);
 
-/// The system's text for an error code, as the system words it, without a line break.
+/// The system's text for an error code, as the system words it, without a line break: in the
+/// language of the user's locale, where the system has its texts in that language.
 std::string SystemErrorText(int code);
+
+/// The same text as the system words it before translation (English), whatever the locale: for
+/// a message whose own words are untranslated, so that it reads in one language.
+std::string UntranslatedSystemErrorText(int code);
 
 }  // namespace os

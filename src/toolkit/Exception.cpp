@@ -3,10 +3,22 @@
 
 #include "toolkit/Exception.h"
 
+#include <QCoreApplication>
+
 #include "os/ErrorCodes.h"
 #include "os/LastError.h"
+#include "toolkit/ByteText.h"
+#include "toolkit/MessageText.h"
 
 namespace toolkit {
+
+namespace {
+
+std::string Translated(const char* text) {
+    return BytesFromText(QCoreApplication::translate("toolkit::EInOutError", text));
+}
+
+}  // namespace
 
 EInOutError::EInOutError(int errorCode)
     : Exception(InOutErrorMessage(errorCode)), errorCode_(errorCode) {}
@@ -14,15 +26,17 @@ EInOutError::EInOutError(int errorCode)
 std::string InOutErrorMessage(int errorCode) {
     switch (errorCode) {
         case 2:
-            return "File not found";
+            return Translated(QT_TRANSLATE_NOOP("toolkit::EInOutError", "File not found"));
         case 3:
-            return "Invalid filename";
+            return Translated(QT_TRANSLATE_NOOP("toolkit::EInOutError", "Invalid filename"));
         case 4:
-            return "Too many open files";
+            return Translated(QT_TRANSLATE_NOOP("toolkit::EInOutError", "Too many open files"));
         case 5:
-            return "File access denied";
+            return Translated(QT_TRANSLATE_NOOP("toolkit::EInOutError", "File access denied"));
         default:
-            return "I/O error " + std::to_string(errorCode);
+            //: %1 is the system's error code, in decimal.
+            return FilledIn(QCoreApplication::translate("toolkit::EInOutError", "I/O error %1"),
+                            {std::to_string(errorCode)});
     }
 }
 

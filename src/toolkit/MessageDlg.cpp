@@ -36,17 +36,20 @@ int MessageDlg(const std::string& message, TMsgDlgType /*type*/, TMsgDlgButtons 
                int /*helpContext*/) {
     QWidget* owner = Application != nullptr ? Application->MainForm() : nullptr;
     YesBeforeNoStyle style;  // outlives the box, which uses it until destroyed
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), TextFromBytes(message),
-                    QMessageBox::NoButton, owner);
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("toolkit::MessageDlg", "Confirm"),
+                    TextFromBytes(message), QMessageBox::NoButton, owner);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
     if (buttons & mbYes) {
-        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        yes = box.addButton(QCoreApplication::translate("toolkit::MessageDlg", "&Yes"),
+                            QMessageBox::YesRole);
         box.setDefaultButton(yes);
     }
     if (buttons & mbNo) {
-        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        no = box.addButton(QCoreApplication::translate("toolkit::MessageDlg", "&No"),
+                           QMessageBox::NoRole);
         box.setEscapeButton(no);
     }
     if (auto* buttonBox = box.findChild<QDialogButtonBox*>()) {

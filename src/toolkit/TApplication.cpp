@@ -14,6 +14,7 @@
 #include "toolkit/Events.h"
 #include "toolkit/Exception.h"
 #include "toolkit/SansSerif.h"
+#include "toolkit/Translations.h"
 
 namespace toolkit {
 
@@ -29,8 +30,13 @@ std::string ApplicationTitle(const std::string& programFile) {
 }
 
 std::string ErrorBoxText(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        return message + ".";
+    //: The full stop that ends an error message.
+    const std::string fullStop =
+        BytesFromText(QCoreApplication::translate("toolkit::TApplication", "."));
+    // A language whose full stop is not "." ends its message with its own, and only once.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.' &&
+        !message.ends_with(fullStop)) {
+        return message + fullStop;
     }
     return message;
 }
@@ -51,6 +57,7 @@ TApplication::TApplication(const ApplicationIdentity& identity)
     if (!identity.desktopFileName.empty()) {
         QGuiApplication::setDesktopFileName(TextFromBytes(identity.desktopFileName));
     }
+    LoadTranslations(programName_, QLocale::system());
     const QIcon icon(QStringLiteral(":/MAINICON"));
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);
@@ -59,6 +66,7 @@ TApplication::TApplication(const ApplicationIdentity& identity)
 
 TApplication::~TApplication() {
     delete mainForm_.data();
+    UnloadTranslations();
     Application = nullptr;
 }
 
@@ -93,7 +101,8 @@ void TApplication::HandleException() noexcept {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        ShowException(Exception("Out of memory"));
+        ShowException(Exception(
+            BytesFromText(QCoreApplication::translate("toolkit::TApplication", "Out of memory"))));
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {

@@ -27,7 +27,8 @@ std::vector<std::string> SplitAtBars(const std::string& text) {
 
 }  // namespace
 
-TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent) {
+TFilterComboBox::TFilterComboBox(QWidget* parent)
+    : QComboBox(parent), filter_(BytesFromText(tr("All files (*.*)")) + "|*.*") {
     setEditable(false);
     Rebuild();
     connect(this, &QComboBox::activated, this,

@@ -46,7 +46,7 @@ class TFilterComboBox : public QComboBox {
     void Rebuild();
     void Change();
 
-    std::string filter_ = "All files (*.*)|*.*";
+    std::string filter_;
     QPointer<TFileListBox> fileList_;
 };
 

@@ -3,10 +3,12 @@
 
 #include "toolkit/TStrings.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 #include "toolkit/ByteText.h"
 #include "toolkit/Exception.h"
+#include "toolkit/MessageText.h"
 
 namespace toolkit {
 
@@ -16,7 +18,10 @@ int TStrings::Count() const {
 
 std::string TStrings::Strings(int index) const {
     if (index < 0 || index >= Count()) {
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        //: %1 is the position asked for, counted from 0.
+        throw EListError(FilledIn(
+            QCoreApplication::translate("toolkit::TStrings", "List index out of bounds (%1)"),
+            {std::to_string(index)}));
     }
     return ItemBytes(list_->item(index));
 }

@@ -3,6 +3,8 @@
 
 #include "os/LastError.h"
 
+#include <locale.h>
+
 #include <cstring>
 
 namespace os {
@@ -24,6 +26,15 @@ void SetLastError(int code) {
 std::string SystemErrorText(int code) {
     char text[256];
     return ::strerror_r(code, text, sizeof text);
+}
+
+std::string UntranslatedSystemErrorText(int code) {
+    // The C locale's texts are the C library's own, untranslated; made once, never freed.
+    static const locale_t untranslated = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    if (untranslated == nullptr) {
+        return SystemErrorText(code);
+    }
+    return ::strerror_l(code, untranslated);
 }
 
 }  // namespace os

@@ -4,6 +4,7 @@
 #include "os/LastError.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "os/win32/WideText.h"
@@ -28,14 +29,18 @@ void SetLastError(int code) {
     ::SetLastError(static_cast<DWORD>(code));
 }
 
-std::string SystemErrorText(int code) {
+namespace {
+
+// The system's text for `code` in `language` (0: the user's), or nothing where it has none.
+std::optional<std::string> ErrorText(int code, DWORD language) {
     wchar_t* allocated = nullptr;
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&allocated), 0, nullptr);
+        nullptr, static_cast<DWORD>(code), language, reinterpret_cast<wchar_t*>(&allocated), 0,
+        nullptr);
     const std::unique_ptr<wchar_t, FreeLocal> text(allocated);
     if (length == 0 || !text) {
-        return "Unknown error " + std::to_string(code);
+        return std::nullopt;
     }
     std::wstring_view message(text.get(), length);
     // The system's texts end in a line break, which a message built around them must not keep.
@@ -44,6 +49,20 @@ std::string SystemErrorText(int code) {
         message.remove_suffix(1);
     }
     return win32::Utf8FromWide(message);
+}
+
+}  // namespace
+
+std::string SystemErrorText(int code) {
+    return ErrorText(code, 0).value_or("Unknown error " + std::to_string(code));
+}
+
+std::string UntranslatedSystemErrorText(int code) {
+    // A system of another display language may lack the English texts; its own then serve.
+    if (auto text = ErrorText(code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US))) {
+        return *text;
+    }
+    return SystemErrorText(code);
 }
 
 }  // namespace os

@@ -7,6 +7,7 @@
 
 #include "ProgramIdentity.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/Translations.h"
 
 // Every program that tests widgets runs with the application object alive, as the program
 // does, so that widgets can be made and errors raised in handlers reach the error box.
@@ -17,5 +18,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     toolkit::TApplication application({QUILLECT_PROGRAM_NAME, QUILLECT_APP_ID});
+    // The cases check the English texts, whatever the language of whoever runs them; those of
+    // the translations load a language themselves.
+    toolkit::UnloadTranslations();
     return RUN_ALL_TESTS();
 }
