@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a Windows program of this build needs beside it to start on a machine that has neither
-# the compiler nor Qt: the compiler's run-time DLLs and, for a program on Qt, Qt's DLLs and the
-# plug-ins it loads, each plug-in in the folder of its type (platforms/, styles/).
+# the compiler nor Qt: the compiler's run-time DLLs and, for a program on Qt, Qt's DLLs, the
+# plug-ins it loads, each plug-in in the folder of its type (platforms/, styles/), and Qt's own
+# translations (translations/).
 
 set(QUILLECT_WINDOWS_RUNTIME_DLLS)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -68,6 +69,17 @@ else()
     list(APPEND QUILLECT_WINDOWS_QT_PLUGINS Qt6::QWindowsVistaStylePlugin)
 endif()
 
+# Qt's own translations for the languages the program speaks, beside Qt's DLLs, where Qt looks
+# for them: those of the build machine's Qt (qt6-translations-l10n), which is of the same version.
+set(QUILLECT_WINDOWS_QT_TRANSLATIONS)
+foreach(language IN LISTS QUILLECT_LANGUAGES)
+    set(translation ${QT_HOST_PATH}/share/qt6/translations/qtbase_${language}.qm)
+    if(NOT EXISTS ${translation})
+        message(FATAL_ERROR "No ${translation}: qt6-translations-l10n brings Qt's translations")
+    endif()
+    list(APPEND QUILLECT_WINDOWS_QT_TRANSLATIONS ${translation})
+endforeach()
+
 # Sets `commands` to the commands that copy the run time into `folder`:
 # quillect_windows_runtime_commands(commands folder [QT libraries...] [PLUGINS plug-ins...]),
 # libraries and plug-ins named by their Qt targets.
@@ -79,6 +91,12 @@ function(quillect_windows_runtime_commands commands folder)
     endforeach()
     set(result COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} ${folder})
+    if(runtime_QT)
+        list(APPEND result
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/translations
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QUILLECT_WINDOWS_QT_TRANSLATIONS}
+                ${folder}/translations)
+    endif()
     foreach(plugin IN LISTS runtime_PLUGINS)
         get_target_property(type ${plugin} QT_PLUGIN_TYPE)
         list(APPEND result

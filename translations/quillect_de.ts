@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Files to join</source>
@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation>S&amp;tarten</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Spielen</translation>
+        <translation>&amp;Play</translation>
     </message>
     <message>
         <source>Join progress</source>

@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation>&amp;Joindre</translation>
+        <translation>&amp;Unir</translation>
     </message>
     <message>
         <source>Drive</source>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Guarda</translation>
+        <translation>&amp;Vedi</translation>
     </message>
     <message>
         <source>Join progress</source>

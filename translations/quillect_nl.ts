@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Files to join</source>
@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation>&amp;Starten</translation>
+        <translation>S&amp;tart</translation>
     </message>
     <message>
         <source>Drive</source>

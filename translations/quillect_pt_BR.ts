@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Assistir</translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Join progress</source>
