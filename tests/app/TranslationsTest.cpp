@@ -3,6 +3,7 @@
 
 #include <QKeySequence>
 #include <QMenu>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -79,9 +80,23 @@ TEST_P(ShippedLanguage, EachOfTheWindowsCommandsHasAnAccessKeyOfItsOwn) {
     EXPECT_NE(QKeySequence::mnemonic(buttons[0]), QKeySequence::mnemonic(buttons[1]));
 }
 
-// The window's geometry is fixed: a caption too long for its control would be cut off.
-TEST_P(ShippedLanguage, EveryCaptionFitsItsControl) {
+// The window's geometry is fixed: a caption too long for its control would be cut off. What a
+// translation leaves as the English has ("-->") is the English layout's, whatever the language.
+TEST_P(ShippedLanguage, EveryTranslatedCaptionFitsItsControl) {
+    std::map<QString, QString> english;
+    {
+        toolkit::UnloadTranslations();
+        const TForm1 window;
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            english[button->objectName()] = button->text();
+        }
+        toolkit::LoadTranslations(QUILLECT_PROGRAM_NAME,
+                                  QLocale(QString::fromStdString(GetParam())));
+    }
     for (const QPushButton* button : Form1->findChildren<QPushButton*>()) {
+        if (button->text() == english[button->objectName()]) {
+            continue;
+        }
         EXPECT_EQ(hiddenWidth(*button), 0)
             << button->objectName().toStdString() << " '" << button->text().toStdString() << "' is "
             << hiddenWidth(*button) << " px too wide for " << button->width() << " px";
