@@ -38,8 +38,10 @@ start_wine_session() {
     # side, and takes its language from the locale: UTF-8 and English whatever the caller's.
     export LC_ALL=C.UTF-8
     unset LANGUAGE
-    # Wine's first start would offer to install its .NET and web engines, which nothing here uses.
-    export WINEDLLOVERRIDES="mscoree=;mshtml="
+    # Wine's first start would offer to install its .NET and web engines, which nothing here uses;
+    # and its menu builder would copy the Start-menu entries the installer makes into the
+    # desktop's own menu, outside the prefix, where no uninstaller removes them.
+    export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 
     # Xvfb picks a free display and writes its number once it is ready; it does not reset when
     # its last client leaves, which would remake its sockets under a client that comes then.

@@ -6,6 +6,9 @@
 # uninstaller never removes anything it did not install.
 # cmake -DFOLDER=... -DINSTALL_LIST=... -DUNINSTALL_LIST=... -P ListFiles.cmake
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${FOLDER}" "${FOLDER}/*")
+if(NOT files)
+    message(FATAL_ERROR "No files in ${FOLDER} to install")
+endif()
 list(SORT files)
 set(install "")
 set(uninstall "")
