@@ -15,11 +15,51 @@
 # once from ../shared/windows/qt6-base-<version>-mingw64.tar.xz where that archive is at hand,
 # else built there once from the release's qt6-base source package (about 40 minutes on 2 cores).
 #
-# Usage: scripts/build-windows.sh [-DVARIABLE=VALUE...]   build, with these CMake settings too
-#        scripts/build-windows.sh --qt-at-hand            exit 0 when Qt for Windows of the
-#                                                         release's version is there without
-#                                                         building it; else 1, saying why
+# The program (quillect.exe) and the installer, with the uninstaller it writes, are signed with
+# Authenticode (osslsigncode) when a certificate and its key are given; the program is signed
+# before the installer packs it. Without them everything is built unsigned, and it says so.
+#
+# Usage: scripts/build-windows.sh [SIGNING...] [-DVARIABLE=VALUE...]
+#                                     build, with these CMake settings too
+#        scripts/build-windows.sh --qt-at-hand
+#                                     exit 0 when Qt for Windows of the release's version is
+#                                     there without building it; else 1, saying why
+# Signing:
+#   --sign-certificate FILE      the code-signing certificate, PEM or DER, with its chain
+#   --sign-key FILE              its private key, PEM or DER
+#   --sign-password-file FILE    a file whose first line is the key's password, where it has one
+#   --sign-timestamp URL         an RFC 3161 time-stamping server that dates the signatures, so
+#                                that they stay valid after the certificate expires (none unless
+#                                given)
 set -euo pipefail
+
+# Files are named from where the script was started, before it moves to the tree.
+absolute() {
+    if [[ ! -f $1 ]]; then
+        echo "build-windows.sh: no such file: $1" >&2
+        exit 1
+    fi
+    realpath "$1"
+}
+signing=()
+cmake_settings=()
+certificate=
+while (($# > 0)); do
+    case $1 in
+        --sign-certificate | --sign-key | --sign-password-file | --sign-timestamp)
+            if (($# < 2)); then
+                echo "build-windows.sh: $1 needs a value" >&2
+                exit 1
+            fi
+            ;;&
+        --sign-certificate) certificate=$(absolute "$2") && signing+=("$1" "${certificate}") ;;
+        --sign-key | --sign-password-file) signing+=("$1" "$(absolute "$2")") ;;
+        --sign-timestamp) signing+=("$1" "$2") ;;
+        *) cmake_settings+=("$1") && shift && continue ;;
+    esac
+    shift 2
+done
+set -- "${signing[@]}" "${cmake_settings[@]}"
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # shellcheck source=scripts/invoking-user.sh
@@ -93,6 +133,10 @@ packages=(
     googletest
     # The installer maker.
     nsis
+    # Authenticode signing of the program and the installer, when a certificate is given.
+    osslsigncode
+    # The Windows tests' throw-away certificate authority and certificate, to sign with.
+    openssl
     # Running the Windows programs: Wine, on a virtual X display, with the keyboard driven there.
     wine64
     xvfb
@@ -129,8 +173,25 @@ if ! qt=$(cached_qt); then
 fi
 echo "build-windows.sh: Qt for Windows from ${qt}"
 
+# Every signing setting is given, empty where not asked for, so that none of an earlier build
+# stays in the tree's cache.
+sign_settings=(-DQUILLECT_SIGN_CERTIFICATE= -DQUILLECT_SIGN_KEY= -DQUILLECT_SIGN_PASSWORD_FILE=
+    -DQUILLECT_SIGN_TIMESTAMP=)
+for ((i = 0; i < ${#signing[@]}; i += 2)); do
+    case ${signing[i]} in
+        --sign-certificate) sign_settings[0]=-DQUILLECT_SIGN_CERTIFICATE=${signing[i + 1]} ;;
+        --sign-key) sign_settings[1]=-DQUILLECT_SIGN_KEY=${signing[i + 1]} ;;
+        --sign-password-file) sign_settings[2]=-DQUILLECT_SIGN_PASSWORD_FILE=${signing[i + 1]} ;;
+        --sign-timestamp) sign_settings[3]=-DQUILLECT_SIGN_TIMESTAMP=${signing[i + 1]} ;;
+    esac
+done
+if [[ -z ${certificate} ]]; then
+    echo "build-windows.sh: no --sign-certificate and --sign-key given: building unsigned"
+fi
+
 # The tree of CMakePresets.json's "windows" preset: build-windows/.
-cmake --preset windows -DQUILLECT_WINDOWS_QT="${qt}" "$@"
+cmake --preset windows -DQUILLECT_WINDOWS_QT="${qt}" "${sign_settings[@]}" \
+    "${cmake_settings[@]}"
 cmake --build --preset windows --parallel "$(nproc)"
 
 echo "build-windows.sh: made ${build}/Quillect/ and" "${build}"/quillect-*-win64-setup.exe

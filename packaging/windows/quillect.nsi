@@ -5,8 +5,9 @@
 ; programs run) with a Start-menu entry and an entry in Apps & Features. It needs no
 ; administrator rights: by default it installs for the person who runs it, in their own
 ; programs folder; started with administrator rights and /AllUsers, it installs for every user
-; of the machine, in Program Files. packaging/windows/CMakeLists.txt gives the defines:
-; VERSION, PUBLISHER, PROGRAM, ICON, LICENSE, HOMEPAGE, INSTALL_LIST, UNINSTALL_LIST and OUTFILE.
+; of the machine, in Program Files. packaging/windows/MakeInstaller.cmake gives the defines:
+; VERSION, PUBLISHER, PROGRAM, ICON, LICENSE, HOMEPAGE, INSTALL_LIST, UNINSTALL_LIST,
+; UNINSTALLER_SIGNING and OUTFILE.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
@@ -34,6 +35,7 @@ SetCompressor /SOLID lzma
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 BrandingText "${PRODUCT} ${VERSION}"
+!include "${UNINSTALLER_SIGNING}"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${PRODUCT}"
