@@ -10,7 +10,7 @@ set(QUILLECT_SIGN_CERTIFICATE "" CACHE FILEPATH
     "Code-signing certificate (PEM or DER, with its chain) for the Windows program and installer")
 set(QUILLECT_SIGN_KEY "" CACHE FILEPATH "Private key of QUILLECT_SIGN_CERTIFICATE (PEM or DER)")
 set(QUILLECT_SIGN_PASSWORD_FILE "" CACHE FILEPATH
-    "File whose first line is the password of QUILLECT_SIGN_KEY, where it has one")
+    "File that holds the password of QUILLECT_SIGN_KEY, where it has one")
 set(QUILLECT_SIGN_TIMESTAMP "" CACHE STRING
     "Web address of an RFC 3161 time-stamping server that dates the signatures; none if empty")
 

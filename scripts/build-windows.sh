@@ -27,7 +27,7 @@
 # Signing:
 #   --sign-certificate FILE      the code-signing certificate, PEM or DER, with its chain
 #   --sign-key FILE              its private key, PEM or DER
-#   --sign-password-file FILE    a file whose first line is the key's password, where it has one
+#   --sign-password-file FILE    a file that holds the key's password, where it has one
 #   --sign-timestamp URL         an RFC 3161 time-stamping server that dates the signatures, so
 #                                that they stay valid after the certificate expires (none unless
 #                                given)
