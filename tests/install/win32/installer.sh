@@ -85,25 +85,51 @@ fi
 installed "for the person" HKCU "${own_windows}" "${own_folder}" "${own_menu}"
 removed "for the person, nothing for the machine" HKLM "${machine_folder}" "${machine_menu}"
 
-"${wine}" "${own_windows}\\quillect.exe" </dev/null >/dev/null 2>&1 &
-program_pid=$!
-if ! window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillect$' 2>/dev/null |
-    head -n 1) || [[ -z ${window} ]]; then
-    fail "the installed program showed no window"
-else
+# started LOCALE KEY...: the installed program, started in LOCALE, shows its window and is still
+# running after the keys pressed on it; the program ends when those keys have closed it.
+started() {
+    local locale=$1 window
+    shift
+    LC_ALL=${locale} LANG=${locale} "${wine}" "${own_windows}\\quillect.exe" </dev/null \
+        >/dev/null 2>&1 &
+    program_pid=$!
+    if ! window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillect$' 2>/dev/null |
+        head -n 1) || [[ -z ${window} ]]; then
+        fail "the installed program showed no window in ${locale}"
+        return
+    fi
     # Without a window manager, Wine makes a window active when it is clicked, as Windows does,
     # not when it has the X focus: a click on its caption, as a user's, then the keys.
-    xdotool mousemove --window "${window}" 100 8 click 1 sleep 0.5 key alt+e
+    xdotool mousemove --window "${window}" 100 8 click 1 sleep 0.5
+    local key
+    for key in "$@"; do
+        xdotool key "${key}" sleep 0.5
+    done
+}
+# closes LOCALE KEY: the program started in LOCALE closes on KEY.
+closes() {
+    local locale=$1 key=$2
+    for _ in $(seq 100); do
+        kill -0 "${program_pid}" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "${program_pid}" 2>/dev/null; then
+        fail "the installed program did not close on ${key} in ${locale}"
+        kill "${program_pid}" 2>/dev/null || true
+    fi
+    wait "${program_pid}" 2>/dev/null || true
+}
+started C.UTF-8 alt+e
+closes C.UTF-8 alt+e
+# In the language of the person's Windows: French, whose Exit is "&Quitter" (Alt+Q); Alt+E,
+# the English access key, must leave it open.
+started fr_FR.UTF-8 alt+e
+if ! kill -0 "${program_pid}" 2>/dev/null; then
+    fail "the installed program closed on the English Alt+E in French: it speaks no French"
+else
+    xdotool key alt+q
 fi
-for _ in $(seq 100); do
-    kill -0 "${program_pid}" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "${program_pid}" 2>/dev/null; then
-    fail "the installed program did not close on Alt+E"
-    kill "${program_pid}" 2>/dev/null || true
-fi
-wait "${program_pid}" 2>/dev/null || true
+closes fr_FR.UTF-8 alt+q
 
 # For the machine, beside the person's.
 if ! "${wine}" "${installer}" /S /AllUsers </dev/null; then
