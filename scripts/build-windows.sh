@@ -123,12 +123,12 @@ packages=(
     binutils-mingw-w64-x86-64
     cmake
     ninja-build
-    # Debian's own Qt: the host tools (moc, rcc, uic) of the cross build, and the Qt the icon
-    # maker is built with; Qt6Gui's CMake package looks for the OpenGL headers.
+    # Debian's own Qt: the host tools (moc, rcc, uic) of the cross build.
     qt6-base-dev
     qt6-base-dev-tools
-    libgl-dev
-    g++
+    # The icon's renders (rsvg-convert) and the Windows icon made of them (icotool).
+    librsvg2-bin
+    icoutils
     # GoogleTest's sources, built for Windows with the tests.
     googletest
     # The installer maker.

@@ -36,6 +36,9 @@ program=(
     dpkg-dev
     # Hands a joined file to the desktop's player.
     xdg-utils
+    # Renders the icon's drawing at every size the desktop, the software catalogues and Windows
+    # take (rsvg-convert).
+    librsvg2-bin
 )
 
 virtual_display=(
@@ -112,10 +115,15 @@ tests=(
     # The format and shell-script checks take the project's files from its repository.
     git
     # Checking the installed application and its Debian package: the desktop entry and AppStream
-    # validators, Debian's policy checker and its check of the program's hardening
-    # (hardening-check, in devscripts), and the X tools that find the started program's window.
+    # validators, the catalogue maker of software centres (appstreamcli compose), Debian's policy
+    # checker and its check of the program's hardening (hardening-check, in devscripts), and the
+    # X tools that find the started program's window.
     desktop-file-utils
     appstream
+    appstream-compose
+    # The SVG loader of GDK-Pixbuf, through which compose reads the scalable icon (AppStream 1.0
+    # fails the entry without it).
+    librsvg2-common
     lintian
     devscripts
     x11-utils

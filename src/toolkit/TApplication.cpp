@@ -4,6 +4,8 @@
 #include "toolkit/TApplication.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <new>
@@ -58,8 +60,14 @@ TApplication::TApplication(const ApplicationIdentity& identity)
         QGuiApplication::setDesktopFileName(TextFromBytes(identity.desktopFileName));
     }
     LoadTranslations(programName_, QLocale::system());
-    const QIcon icon(QStringLiteral(":/MAINICON"));
+    // The program's picture is the icon at its own size; renders of the same picture at other
+    // sizes, where the program carries them, serve where the desktop asks for one of those.
+    QIcon icon(QStringLiteral(":/MAINICON"));
     if (!icon.isNull()) {
+        const QDir sizes(QStringLiteral(":/MAINICON-sizes"));
+        for (const QFileInfo& render : sizes.entryInfoList(QDir::Files)) {
+            icon.addFile(render.filePath());
+        }
         QApplication::setWindowIcon(icon);
     }
 }

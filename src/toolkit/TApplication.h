@@ -28,7 +28,8 @@ class TApplication {
   public:
     /// Creates the Qt application with a fixed argument list of its own, the program's name
     /// alone: the process's command line is never read. An empty desktop file name leaves it
-    /// unset.
+    /// unset. The application's icon is the program's resource MAINICON, where there is one,
+    /// with the pictures in its resource folder MAINICON-sizes at their sizes.
     explicit TApplication(const ApplicationIdentity& identity = {});
     ~TApplication();
     TApplication(const TApplication&) = delete;

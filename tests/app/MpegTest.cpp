@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -98,6 +100,38 @@ TEST_F(MainWindow, IsAFixedWindowAtItsPlaceWithoutAMaximiseBox) {
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     // The layout scales with its text: a design line of 16 pixels is the font's line here.
     EXPECT_NEAR(Form1->Scaled(16), QFontMetrics(Form1->font()).height(), 1);
+}
+
+// The window's icon is the program's picture where its own size is asked, and the render of the
+// same bolt where another is (the task bar's, a title bar's, a large switcher's), not the
+// picture scaled.
+TEST_F(MainWindow, ItsIconIsThePictureAt48AndTheBoltsRenderAtOtherSizes) {
+    const QIcon icon = Form1->windowIcon();
+    QList<int> sizes;
+    for (const QSize& size : icon.availableSizes()) {
+        EXPECT_EQ(size.width(), size.height());
+        sizes << size.width();
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (QList<int>{QUILLECT_ICON_SIZES}));
+    // Compared as the icon holds its pixels, premultiplied by their opacity.
+    const auto atSize = [&](int size) {
+        return icon.pixmap(QSize(size, size), 1.0)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto read = [](const QString& file) {
+        return QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage picture = read(QStringLiteral(QUILLECT_ICON_XPM));
+    ASSERT_EQ(picture.size(), QSize(48, 48));
+    EXPECT_TRUE(atSize(48) == picture) << "not the picture at 48 by 48";
+    for (const int size : {16, 256}) {
+        const QImage render =
+            read(QStringLiteral(QUILLECT_ICON_RENDER_DIR "/quillect-%1.png").arg(size));
+        ASSERT_EQ(render.size(), QSize(size, size));
+        EXPECT_TRUE(atSize(size) == render) << "not the render at " << size << " by " << size;
+    }
 }
 
 TEST_F(MainWindow, StartsEmptyWithJoinAndPlayDisabledAndTheFocusOnExit) {

@@ -7,15 +7,18 @@
 # With --hardened, the package is held to the hardening of Debian's own: the program compiled with
 # every one of COMPILE_FLAGS and linked with LINK_FLAGS (the release's dpkg-buildflags), and as
 # hardened as a program the same flags make.
-# Usage: debian-package.sh BUILD_DIR SOURCE_DIR APP_ID [--hardened COMPILE_FLAGS LINK_FLAGS]
+# ICON_SIZES are the sizes of the icon's renders, in one argument, a word each.
+# Usage: debian-package.sh BUILD_DIR SOURCE_DIR APP_ID ICON_SIZES
+#            [--hardened COMPILE_FLAGS LINK_FLAGS]
 set -euo pipefail
 
 build=$1 source=$2 id=$3
+read -r -a icon_sizes <<<"$4"
 hardened=false
-if [[ ${4:-} == --hardened ]]; then
+if [[ ${5:-} == --hardened ]]; then
     hardened=true
-    read -r -a compile_flags <<<"$5"
-    read -r -a link_flags <<<"$6"
+    read -r -a compile_flags <<<"$6"
+    read -r -a link_flags <<<"$7"
 fi
 work=$(mktemp -d)
 trap 'stop_display; rm -rf "${work}"' EXIT
@@ -81,9 +84,16 @@ if ! apt-get install --simulate --no-install-recommends "${deb}" >"${work}/apt.l
     cat "${work}/apt.log" >&2
     fail "apt would not install the package on this system"
 fi
-for file in usr/share/applications/${id}.desktop usr/share/icons/hicolor/48x48/apps/${id}.png \
-    usr/share/metainfo/${id}.metainfo.xml usr/share/man/man1/quillect.1.gz \
-    usr/share/doc/quillect/copyright usr/share/doc/quillect/changelog.gz; do
+# The icon at every size of the renders, and the drawing for any other.
+icons=()
+for size in "${icon_sizes[@]}"; do
+    icons+=("usr/share/icons/hicolor/${size}x${size}/apps/${id}.png")
+done
+((${#icons[@]} > 0)) || fail "no icon sizes given"
+for file in usr/share/applications/${id}.desktop "${icons[@]}" \
+    usr/share/icons/hicolor/scalable/apps/${id}.svg usr/share/metainfo/${id}.metainfo.xml \
+    usr/share/man/man1/quillect.1.gz usr/share/doc/quillect/copyright \
+    usr/share/doc/quillect/changelog.gz; do
     [[ -f ${root}/${file} ]] || fail "not in the package: /${file}"
 done
 [[ -x ${root}/usr/bin/quillect ]] || fail "not in the package as a program: /usr/bin/quillect"

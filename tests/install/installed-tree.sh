@@ -5,10 +5,13 @@
 # Installs Quillect under a fresh prefix with `cmake --install`, as a user or a distribution
 # does, and checks that the desktop can find it there, show it with its icon, start it and
 # match its window to its entry.
-# Usage: installed-tree.sh BUILD_DIR SOURCE_DIR APP_ID BUILT_ICON
+# Usage: installed-tree.sh BUILD_DIR SOURCE_DIR APP_ID RENDER_DIR SIZE...
+# (the icon's renders, RENDER_DIR/quillect-SIZE.png, one for each SIZE)
 set -euo pipefail
 
-build=$1 source=$2 id=$3 built_icon=$4
+build=$1 source=$2 id=$3 renders=$4
+shift 4
+sizes=("$@")
 work=$(mktemp -d)
 trap 'stop_display; rm -rf "${work}"' EXIT
 # shellcheck source=tests/install/started-window.sh
@@ -18,10 +21,10 @@ prefix=${work}/prefix
 cmake --install "${build}" --prefix "${prefix}" >"${work}/install.log"
 
 desktop=${prefix}/share/applications/${id}.desktop
-icon=${prefix}/share/icons/hicolor/48x48/apps/${id}.png
+icons=${prefix}/share/icons/hicolor
 metainfo=${prefix}/share/metainfo/${id}.metainfo.xml
-for file in "${desktop}" "${icon}" "${metainfo}" "${prefix}/share/man/man1/quillect.1.gz" \
-    "${prefix}/share/doc/quillect/copyright"; do
+for file in "${desktop}" "${icons}/scalable/apps/${id}.svg" "${metainfo}" \
+    "${prefix}/share/man/man1/quillect.1.gz" "${prefix}/share/doc/quillect/copyright"; do
     [[ -f ${file} ]] || fail "not installed: ${file#"${prefix}"/}"
 done
 [[ -x ${prefix}/bin/quillect ]] || fail "not installed as a program: bin/quillect"
@@ -59,9 +62,21 @@ entry() {
 [[ $(entry Exec) == quillect ]] || fail "Exec is '$(entry Exec)'"
 [[ $(entry Icon) == "${id}" ]] || fail "Icon '$(entry Icon)' is not the installed icon's name"
 
-# The theme icon is the picture the build made from the window's icon (compared pixel by pixel
-# by the icon test).
-cmp -s "${icon}" "${built_icon}" || fail "the installed icon is not the one the build made"
+# The theme's icons: the drawing itself, to scale to any size, and the build's render of it at
+# each size (which the icon test compares with the window's picture), where the theme looks.
+cmp -s "${icons}/scalable/apps/${id}.svg" "${source}/resources/quillect.svg" ||
+    fail "the scalable icon is not resources/quillect.svg"
+for size in "${sizes[@]}"; do
+    icon=${icons}/${size}x${size}/apps/${id}.png
+    if [[ ! -f ${icon} ]]; then
+        fail "not installed: ${icon#"${prefix}"/}"
+    elif ! cmp -s "${icon}" "${renders}/quillect-${size}.png"; then
+        fail "the installed icon of ${size} by ${size} is not the build's render"
+    fi
+done
+installed=$(find "${icons}" -type f | wc -l)
+((installed == ${#sizes[@]} + 1)) ||
+    fail "the icon theme holds ${installed} icons, not the ${#sizes[@]} renders and the drawing"
 
 # AppStream: the component names the entry it launches, and the screenshot is the README's.
 tag() {
