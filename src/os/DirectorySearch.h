@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace os {
@@ -17,6 +19,21 @@ struct DirectoryEntry {
     // attribute on Windows.
     bool isHidden = false;
 };
+
+/// One entry as a reading comes across it: as DirectoryEntry, but its name is the reading's own
+/// and lasts only until the next entry is found.
+struct FoundEntry {
+    std::string_view name;
+    bool isDirectory = false;
+    bool isRegularFile = false;
+    bool isHidden = false;
+};
+
+/// Calls `found` for each entry of `folder` except "." and "..", in the order the system returns
+/// them, holding none of them: a folder of many entries is read without a copy of every name.
+/// Returns false with GetLastError() set when the folder cannot be read, also after some entries
+/// were found.
+bool ReadDirectory(const std::string& folder, const std::function<void(const FoundEntry&)>& found);
 
 /// Lists the entries of `folder` except "." and "..", in the order the system returns them.
 /// Returns false with GetLastError() set when the folder cannot be read.

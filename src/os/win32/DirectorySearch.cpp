@@ -17,10 +17,10 @@ bool IsDotOrDotDot(const wchar_t* name) {
     return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
-DirectoryEntry EntryOf(const WIN32_FIND_DATAW& found) {
+FoundEntry EntryOf(const WIN32_FIND_DATAW& found, const std::string& name) {
     const DWORD attributes = found.dwFileAttributes;
-    DirectoryEntry entry;
-    entry.name = win32::Utf8FromWide(found.cFileName);
+    FoundEntry entry;
+    entry.name = name;
     entry.isDirectory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     entry.isRegularFile = !entry.isDirectory && (attributes & FILE_ATTRIBUTE_DEVICE) == 0;
     entry.isHidden = (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
@@ -34,8 +34,7 @@ bool IsFolder(const std::wstring& path) {
 
 }  // namespace
 
-bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entries) {
-    entries.clear();
+bool ReadDirectory(const std::string& folder, const std::function<void(const FoundEntry&)>& found) {
     win32::QuietDriveErrors quiet;
     const std::wstring path = win32::SystemPath(folder);
     if (path.empty()) {
@@ -43,8 +42,8 @@ bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entri
         return false;
     }
     const std::wstring pattern = path + (path.ends_with(L'\\') ? L"*" : L"\\*");
-    WIN32_FIND_DATAW found;
-    win32::UniqueSearch search(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+    WIN32_FIND_DATAW next;
+    win32::UniqueSearch search(::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &next,
                                                   FindExSearchNameMatch, nullptr,
                                                   FIND_FIRST_EX_LARGE_FETCH));
     if (!search.Valid()) {
@@ -57,18 +56,29 @@ bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entri
         return false;
     }
     do {
-        if (!IsDotOrDotDot(found.cFileName)) {
-            entries.push_back(EntryOf(found));
+        if (!IsDotOrDotDot(next.cFileName)) {
+            found(EntryOf(next, win32::Utf8FromWide(next.cFileName)));
         }
-    } while (::FindNextFileW(search.Get(), &found));
+    } while (::FindNextFileW(search.Get(), &next));
     const DWORD reason = ::GetLastError();
     search.Reset();
     if (reason != ERROR_NO_MORE_FILES) {
-        entries.clear();
         ::SetLastError(reason);
         return false;
     }
     return true;
+}
+
+bool ListDirectory(const std::string& folder, std::vector<DirectoryEntry>& entries) {
+    entries.clear();
+    const bool read = ReadDirectory(folder, [&entries](const FoundEntry& found) {
+        entries.push_back(
+            {std::string(found.name), found.isDirectory, found.isRegularFile, found.isHidden});
+    });
+    if (!read) {
+        entries.clear();  // as the search always had it
+    }
+    return read;
 }
 
 }  // namespace os
