@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"clip.mpg", "*.mpeg;", false}, MaskCase{"clip.mpg", ";*.mpg", true},
         MaskCase{"clip.mpg", "*.mpg ", false}, MaskCase{"clip.mpg", " *.mpg", false},
         MaskCase{"-rf.mpg", "*.mpg", true},
+        // A "*" and no other wildcard fits the name's end alone, but only at a character's start:
+        // never at a byte within a UTF-8 sequence, always at a byte that is no UTF-8 itself.
+        MaskCase{"caf\xc3\xa9", "*\xa9", false}, MaskCase{"caf\xa9", "*\xa9", true},
+        MaskCase{"caf\xc3\xa9", "*\xc3\xa9", true}, MaskCase{"caf\xc3\xa9", "*\xc3", false},
+        MaskCase{"x\xe2\x82", "*\x82", true}, MaskCase{"\xc3\xa9.mpg", "*\xa9.mpg", false},
+        MaskCase{"a\xc3\xa9.MPG", "*\xc3\xa9.mpg", true}, MaskCase{"é", "*É", false},
         // Exact names.
         MaskCase{"clip.mpg", "clip.mpg", true}, MaskCase{"clip.mpg", "Clip.MPG", true},
         MaskCase{"xclip.mpg", "clip.mpg", false}));
