@@ -18,7 +18,7 @@ std::string ToStdString(const QByteArray& bytes) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString TextFromBytes(const std::string& bytes) {
+QString TextFromBytes(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -26,7 +26,10 @@ std::string BytesFromText(const QString& text) {
     return ToStdString(text.toUtf8());
 }
 
-QString DisplayText(const std::string& bytes) {
+QString DisplayText(std::string_view bytes) {
+    if (IsPrintableAscii(bytes)) {
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
     QString text = TextFromBytes(bytes);
     // A newline or tab in a name would break or hide it in a one-line entry; each control
     // character shows as its picture instead.
@@ -45,28 +48,23 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-QListWidgetItem* NewListItem(const std::string& bytes, const QString& display) {
+bool ShowsItsBytes(std::string_view bytes, const QString& display) {
+    const bool printableAscii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    return printableAscii || display.toUtf8() == QByteArrayView(bytes.data(), bytes.size());
+}
+
+QListWidgetItem* NewListItem(std::string_view bytes, const QString& display) {
     auto* item = new QListWidgetItem(display);
-    item->setData(BytesRole, ToByteArray(bytes));
+    if (!ShowsItsBytes(bytes, display)) {
+        item->setData(BytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
     return item;
 }
 
 std::string ItemBytes(const QListWidgetItem* item) {
-    return ToStdString(item->data(BytesRole).toByteArray());
-}
-
-std::vector<DisplayedName> SortedForDisplay(std::vector<std::string> names) {
-    std::vector<DisplayedName> sorted;
-    sorted.reserve(names.size());
-    for (std::string& name : names) {
-        QString display = DisplayText(name);
-        sorted.push_back({std::move(name), std::move(display)});
-    }
-    std::sort(sorted.begin(), sorted.end(), [](const DisplayedName& a, const DisplayedName& b) {
-        const int order = QString::compare(a.display, b.display, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.bytes < b.bytes;
-    });
-    return sorted;
+    const QVariant bytes = item->data(BytesRole);
+    return bytes.isValid() ? ToStdString(bytes.toByteArray()) : BytesFromText(item->text());
 }
 
 }  // namespace toolkit

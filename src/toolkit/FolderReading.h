@@ -4,17 +4,18 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "os/DirectorySearch.h"
+#include "toolkit/NameList.h"
 
 namespace toolkit {
 
-/// One reading of a folder's entries, handed from the folder list to the file list within one
-/// change of folder, so that the folder is read once for both.
+/// One reading of a folder, handed from the folder list to the file list within one change of
+/// folder (and at start-up, within the form's creation), so that the folder is read once for
+/// both: the names of the files the file list may show, regular files and links to them that are
+/// not hidden. Whatever else the folder holds the folder list has taken already, or needs not.
 struct FolderReading {
     std::string folder;  // as the system reported it when it became current
-    std::vector<os::DirectoryEntry> entries;
+    NameList files;
 };
 
 }  // namespace toolkit

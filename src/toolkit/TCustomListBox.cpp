@@ -4,7 +4,10 @@
 #include "toolkit/TCustomListBox.h"
 
 #include <QMouseEvent>
+#include <QStringList>
 #include <QStyledItemDelegate>
+
+#include "toolkit/ByteText.h"
 
 namespace toolkit {
 
@@ -78,6 +81,26 @@ void TCustomListBox::SetItemHeight(int pixels) {
 void TCustomListBox::SetIndentPerLevel(int pixels) {
     delegate_->indentPerLevel = pixels;
     doItemsLayout();
+}
+
+void TCustomListBox::AddEntries(const NameList& names,
+                                const std::vector<std::uint32_t>& positions) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(positions.size()));
+    for (const std::uint32_t position : positions) {
+        texts.append(DisplayText(names[position]));
+    }
+    const int first = count();
+    // One insertion of them all: added one by one, each would be announced to the view alone.
+    addItems(texts);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const std::string_view bytes = names[positions[i]];
+        if (!ShowsItsBytes(bytes, texts.at(static_cast<qsizetype>(i)))) {
+            item(first + static_cast<int>(i))
+                ->setData(BytesRole,
+                          QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        }
+    }
 }
 
 template <class HandleInput>

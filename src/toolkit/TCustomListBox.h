@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QListWidget>
+#include <cstdint>
+#include <vector>
 
+#include "toolkit/NameList.h"
 #include "toolkit/TStrings.h"
 
 namespace toolkit {
@@ -40,6 +43,10 @@ class TCustomListBox : public QListWidget {
 
     /// Sets how far, in pixels, each level of an item's indent (IndentRole) shifts it.
     void SetIndentPerLevel(int pixels);
+
+    /// Appends entries of `names`, those at `positions` in that order, all at once: a list of
+    /// many entries is filled as fast as Qt fills one.
+    void AddEntries(const NameList& names, const std::vector<std::uint32_t>& positions);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

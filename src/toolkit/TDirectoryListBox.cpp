@@ -5,15 +5,20 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "os/CurrentDirectory.h"
+#include "os/DirectorySearch.h"
 #include "os/Drives.h"
 #include "os/EnterFolder.h"
 #include "os/Paths.h"
 #include "toolkit/ByteText.h"
+#include "toolkit/DisplayOrder.h"
 #include "toolkit/Exception.h"
 #include "toolkit/TDriveComboBox.h"
+#include "toolkit/TForm.h"
 
 namespace toolkit {
 
@@ -24,7 +29,7 @@ constexpr int PathRole = Qt::UserRole + 2;
 
 constexpr int IndentPixels = 10;
 
-void AddFolder(QListWidget* list, const std::string& name, const QString& display,
+void AddFolder(QListWidget* list, std::string_view name, const QString& display,
                const std::string& path, int level) {
     QListWidgetItem* item = NewListItem(name, display);
     item->setData(IndentRole, level);
@@ -38,7 +43,12 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
     : TCustomListBox(parent), directory_(os::GetCurrentDirectoryA()) {
     SetIndentPerLevel(IndentPixels);
     Build();
-    reading_.entries.clear();  // no change of folder to hand it to
+    // No change of folder to hand the reading to; the form's file list reads the same folder as
+    // the form is created.
+    if (auto* form = dynamic_cast<TForm*>(parent)) {
+        form->OfferFolderReading(std::move(reading_));
+    }
+    reading_.files.Clear();
 }
 
 void TDirectoryListBox::SetDrive(const std::string& root) {
@@ -98,7 +108,7 @@ void TDirectoryListBox::MoveToCurrentDirectory() {
     raisingChange_ = true;
     RaiseEvent(OnChange, this);
     raisingChange_ = false;
-    reading_.entries.clear();
+    reading_.files.Clear();
 }
 
 // Reads the current directory, which is the current folder whenever this runs.
@@ -118,17 +128,30 @@ void TDirectoryListBox::Build() {
     currentRow_ = count() - 1;
 
     // A folder that can be entered but not read lists no sub-folders. It is read by "." once
-    // current, which works at any depth.
+    // current, which works at any depth, once for both lists: the files are kept for the file
+    // list.
     reading_.folder = directory_;
-    os::ListDirectory(".", reading_.entries);
-    std::vector<std::string> names;
-    for (const os::DirectoryEntry& entry : reading_.entries) {
-        if (entry.isDirectory && !entry.isHidden) {
-            names.push_back(entry.name);
+    reading_.files.Clear();
+    NameList folders;
+    os::ReadDirectory(".", [this, &folders](const os::FoundEntry& entry) {
+        if (entry.isHidden) {
+            return;
         }
+        if (entry.isDirectory) {
+            folders.Add(entry.name);
+        } else if (entry.isRegularFile) {
+            reading_.files.Add(entry.name);
+        }
+    });
+    std::vector<std::uint32_t> order(folders.Count());
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
     }
-    for (const DisplayedName& name : SortedForDisplay(std::move(names))) {
-        AddFolder(this, name.bytes, name.display, os::JoinPath(directory_, name.bytes), level + 1);
+    SortForDisplay(folders, order);
+    for (const std::uint32_t i : order) {
+        const std::string_view name = folders[i];
+        AddFolder(this, name, DisplayText(name), os::JoinPath(directory_, std::string(name)),
+                  level + 1);
     }
     SetItemIndex(currentRow_);
     setUpdatesEnabled(true);

@@ -3,15 +3,17 @@
 
 #include "toolkit/TFileListBox.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "os/CurrentDirectory.h"
 #include "os/DirectorySearch.h"
 #include "os/EnterFolder.h"
 #include "os/Paths.h"
-#include "toolkit/ByteText.h"
+#include "toolkit/DisplayOrder.h"
 #include "toolkit/Exception.h"
 #include "toolkit/FileMask.h"
+#include "toolkit/TForm.h"
 
 namespace toolkit {
 
@@ -44,7 +46,11 @@ void TFileListBox::RereadFolder() {
 
 void TFileListBox::CreateWnd() {
     windowCreated_ = true;
-    Read(nullptr);
+    // The folder list read the start folder as it was built, a moment ago within the form's
+    // creation: its reading serves here too.
+    const auto* form = dynamic_cast<const TForm*>(window());
+    const FolderReading* offered = form != nullptr ? form->OfferedFolderReading() : nullptr;
+    Read(offered != nullptr && offered->folder == directory_ ? offered : nullptr);
 }
 
 void TFileListBox::Read(const FolderReading* reading) {
@@ -56,24 +62,31 @@ void TFileListBox::Read(const FolderReading* reading) {
     }
     clear();
 
-    // A folder that can be entered but not read lists nothing, like one without matches. The
-    // folder is read by "." once current, which works at any depth.
-    std::vector<os::DirectoryEntry> readHere;
-    if (reading == nullptr) {
-        os::ListDirectory(".", readHere);
-    }
-    std::vector<std::string> names;
-    for (const os::DirectoryEntry& entry : reading != nullptr ? reading->entries : readHere) {
-        if (entry.isRegularFile && !entry.isHidden && MatchesMask(entry.name, mask_)) {
-            names.push_back(entry.name);
+    const FileMask mask(mask_);
+    NameList readHere;
+    std::vector<std::uint32_t> shown;
+    if (reading != nullptr) {
+        for (std::uint32_t i = 0; i < reading->files.Count(); ++i) {
+            if (mask.Matches(reading->files[i])) {
+                shown.push_back(i);
+            }
         }
+    } else {
+        // A folder that can be entered but not read lists nothing, like one without matches. The
+        // folder is read by "." once current, which works at any depth. Only the names shown are
+        // kept.
+        os::ReadDirectory(".", [&](const os::FoundEntry& entry) {
+            if (entry.isRegularFile && !entry.isHidden && mask.Matches(entry.name)) {
+                shown.push_back(static_cast<std::uint32_t>(readHere.Count()));
+                readHere.Add(entry.name);
+            }
+        });
     }
-    const std::vector<DisplayedName> sorted = SortedForDisplay(std::move(names));
+    const NameList& names = reading != nullptr ? reading->files : readHere;
+    SortForDisplay(names, shown);
 
     setUpdatesEnabled(false);
-    for (const DisplayedName& name : sorted) {
-        addItem(NewListItem(name.bytes, name.display));
-    }
+    AddEntries(names, shown);
     setUpdatesEnabled(true);
 }
 

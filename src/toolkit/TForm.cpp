@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 #include "toolkit/SansSerif.h"
 #include "toolkit/WinControl.h"
@@ -98,6 +99,17 @@ void TForm::CreateHandle() {
             RaiseEvent([control](TObject*) { control->CreateWnd(); }, child);
         }
     }
+    offeredReading_ = {};
+    readingOffered_ = false;
+}
+
+void TForm::OfferFolderReading(FolderReading reading) {
+    offeredReading_ = std::move(reading);
+    readingOffered_ = true;
+}
+
+const FolderReading* TForm::OfferedFolderReading() const {
+    return readingOffered_ ? &offeredReading_ : nullptr;
 }
 
 }  // namespace toolkit

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/Events.h"
+#include "toolkit/FolderReading.h"
 
 namespace toolkit {
 
@@ -46,13 +47,22 @@ class TForm : public QWidget {
     /// Runs the creation handler.
     void DoCreate();
 
-    /// Creates the native window and lets the controls that wait for it do their work.
+    /// Creates the native window and lets the controls that wait for it do their work. A folder
+    /// reading offered before is let go of once they have.
     void CreateHandle();
+
+    /// While the form is being created: the reading of a folder that a control made as it was
+    /// built, for another control to take over as its window is created rather than reading the
+    /// same folder again. Nothing is offered once the form's window is created.
+    void OfferFolderReading(FolderReading reading);
+    const FolderReading* OfferedFolderReading() const;
 
   private:
     double scale_ = 1.0;  // from design pixels to this screen's logical pixels
     QFont boldFont_;
     std::vector<QWidget*> tabOrder_;
+    FolderReading offeredReading_;
+    bool readingOffered_ = false;
 };
 
 }  // namespace toolkit

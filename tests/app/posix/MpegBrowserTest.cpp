@@ -3,6 +3,7 @@
 
 // The window's browser on any POSIX system: folders refused through the system-call seam or by
 // permissions, links, names of any bytes, and a folder removed while it is shown.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
+
+#include "os/posix/Syscalls.h"
 
 #include "support/Folders.h"
 #include "support/app/Browsing.h"
@@ -56,6 +60,28 @@ INSTANTIATE_TEST_SUITE_P(
                             [](Browsing&) { QTest::mouseClick(Form1->Button2, Qt::LeftButton); },
                             "File not found"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The folder list reads the start folder as the window is built, and the file list takes that
+// reading over as its window is created; a change of folder is read once for both too.
+TEST_F(Browsing, TheStartFolderAndEachFolderOpenedAreReadOnce) {
+    stop();
+    int readings = 0;
+    os::ScopedSyscalls restore;
+    os::SyscallsInForce().openat = [&readings](int at, const char* path, int flags, mode_t mode) {
+        if ((flags & O_DIRECTORY) != 0 && std::string_view(path) == ".") {
+            ++readings;
+        }
+        return ::openat(at, path, flags, mode);
+    };
+    start();
+    EXPECT_EQ(readings, 1);
+    EXPECT_EQ(files(), (Names{"a.mpg"}));
+    EXPECT_NE(rowOf("clips"), -1);
+    openFolder("clips");
+    EXPECT_EQ(readings, 2);
+    EXPECT_EQ(files(), (Names{"a.mpg", "b.mpg"}));
+    EXPECT_NE(rowOf("2024"), -1);
+}
 
 TEST_F(Browsing, AFolderWithoutTheRightToEnterItIsAccessDenied) {
     ASSERT_TRUE(testing_support::WithoutRootRights::works());
