@@ -1,22 +1,32 @@
 // SPDX-FileCopyrightText: 2026 The Quillect developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Opens a folder of 20,000 files (1,000 of them MPEG files) in the window on an X display (the
-// session's, or else a virtual one with a window manager), as a user does with Enter in the folder
-// list, until its file list is filled and painted, and compares the time with `ls -f` listing the
-// same folder, side by side round by round. Also tells what a second
-// reading of the folder, one per control, would add.
+// Big folders on an X display (the session's, or else a virtual one with a window manager):
+// the window started in a folder of many MPEG files until its file list is painted, and the same
+// folder entered from the folder list (Enter on its entry) until the window is painted again;
+// each beside a bare QListWidget filled with the same names, read from the same folder. Three
+// folders: plain names, the same with as many other files beside them, and names of 255 bytes.
+// Every measurement runs in a process of its own, the two taking turns at going first, so that
+// each round's peak memory (VmHWM) is that measurement's alone.
 //
-//   quillect_folder_bench [--rounds N] [--folder DIR]
+//   quillect_folder_bench [--rounds N] [--files N] [--folder DIR]
+//
+// --measure KIND and --in DIR are the benchmark's call of itself for one measurement.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
+#include <QWindow>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,129 +36,306 @@
 #include "app/Mpeg.h"
 #include "linux/ChildProcess.h"
 #include "linux/VirtualDisplay.h"
-#include "os/DirectorySearch.h"
 #include "toolkit/TApplication.h"
 
 namespace {
 
-constexpr int fileCount = 20000;
-constexpr int mpegEvery = 20;  // one file in 20 is an MPEG file
-const std::string bigFolder = "big";
-
 using Clock = std::chrono::steady_clock;
 
-double milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
+const std::string bigFolder = "big";  // in each case's folder, which holds nothing else
+
+struct FolderCase {
+    const char* name;
+    bool othersBeside;  // as many files that are no MPEG files beside them
+    bool longNames;     // names of 255 bytes
+};
+
+constexpr FolderCase folderCases[] = {
+    {"plain", false, false},
+    {"others", true, false},
+    {"long", false, true},
+};
+
+// What one process measures.
+enum class Kind { ProgramStart, ProgramEnter, BareStart, BareEnter };
+
+long long nanosecondsNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
-void makeFolder() {
-    std::filesystem::create_directories(bigFolder);
+// Mixed letter case and a spread of numbers, as a camera's or a download folder's names have;
+// long names share a long title, as a series does, so that their order is told late.
+std::string fileName(const FolderCase& c, int i, bool mpeg) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%s-%06d", i % 3 == 0 ? "Clip" : "clip",
+                  (i * 7919) % 1000000);
+    const std::string extension = mpeg ? (i % 4 == 0   ? ".MPG"
+                                          : i % 2 == 0 ? ".mpeg"
+                                                       : ".mpg")
+                                       : ".dat";
+    if (!c.longNames) {
+        return number + extension;
+    }
+    std::string title = i % 2 == 0 ? "The-Long-Series-" : "the-long-series-";
+    while (title.size() + std::strlen(number) + extension.size() < 255) {
+        title += "episode-";
+    }
+    title.resize(255 - std::strlen(number) - extension.size());
+    return title + number + extension;
+}
+
+void makeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        quitBenchmark("cannot make " + path);
+    }
+    ::close(fd);
+}
+
+// Made once: a folder that has the files already is kept for the next run.
+void makeCase(const FolderCase& c, int files) {
+    const std::filesystem::path big = std::filesystem::path(c.name) / bigFolder;
+    const long expected = c.othersBeside ? 2L * files : files;
     std::error_code ignored;
-    const auto present = std::distance(std::filesystem::directory_iterator(bigFolder, ignored),
-                                       std::filesystem::directory_iterator());
-    if (present == fileCount) {
+    if (std::distance(std::filesystem::directory_iterator(big, ignored),
+                      std::filesystem::directory_iterator()) == expected) {
         return;
     }
-    std::filesystem::remove_all(bigFolder);
-    std::filesystem::create_directories(bigFolder);
-    for (int i = 0; i < fileCount; ++i) {
-        char name[64];
-        // Mixed letter case and a spread of names, as a camera or a download folder has.
-        std::snprintf(name, sizeof name, "%s/%s-%05d.%s", bigFolder.c_str(),
-                      i % 3 == 0 ? "Clip" : "clip", (i * 7919) % 100000,
-                      i % mpegEvery == 0 ? (i % 40 == 0 ? "MPG" : "mpeg") : "dat");
-        const int fd = ::open(name, O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            quitBenchmark(std::string("cannot make ") + name);
-        }
-        ::close(fd);
-    }
-}
-
-double timeLs() {
-    return milliseconds(runProgram({"ls", "-f", bigFolder}, "/dev/null"));
-}
-
-int rowOf(const std::string& name) {
-    const toolkit::TStrings* items = Form1->DirectoryListBox1->Items();
-    for (int row = items->Count() - 1; row >= 0; --row) {
-        if (items->Strings(row) == name) {
-            return row;
+    std::filesystem::remove_all(c.name);
+    std::filesystem::create_directories(big);
+    for (int i = 0; i < files; ++i) {
+        makeFile((big / fileName(c, i, true)).string());
+        if (c.othersBeside) {
+            makeFile((big / fileName(c, i, false)).string());
         }
     }
-    quitBenchmark("no entry " + name + " in the folder list");
 }
 
-// Highlights an entry of the folder list and presses Enter on it; returns the time from the
-// key to the painted file list.
-double open(int row) {
-    Form1->DirectoryListBox1->SetItemIndex(row);
-    QCoreApplication::processEvents();
-    const auto start = Clock::now();
-    QTest::keyClick(Form1->DirectoryListBox1, Qt::Key_Return);
-    Form1->FileListBox1->viewport()->repaint();
-    return milliseconds(Clock::now() - start);
-}
-
-double timeOpenBigFolder(const std::string& parent) {
-    const double elapsed = open(rowOf(bigFolder));
-    if (Form1->FileListBox1->Items()->Count() != fileCount / mpegEvery ||
-        Form1->FileListBox1->Directory() != parent + "/" + bigFolder) {
-        quitBenchmark("the folder was not shown: " +
-                      std::to_string(Form1->FileListBox1->Items()->Count()) + " files");
+long peakKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stol(line.substr(6));
+        }
     }
-    open(Form1->DirectoryListBox1->ItemIndex() - 1);  // back up, not timed
-    return elapsed;
+    return -1;
 }
 
-double timeOneReading() {
-    std::vector<os::DirectoryEntry> entries;
-    const auto start = Clock::now();
-    os::ListDirectory(bigFolder, entries);
-    return milliseconds(Clock::now() - start);
+// Until the window is on the display and painted, without the fixed sleeps of QTest's waits.
+void waitUntilShown(QWidget* window) {
+    window->show();
+    while (window->windowHandle() == nullptr || !window->windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// Painted now and on the display: the X server has drawn what the window sent it.
+void paintNow(QWidget* widget) {
+    widget->repaint();
+    QGuiApplication::sync();
+}
+
+bool isMpegName(const char* name) {
+    const std::string_view n(name);
+    const auto endsWith = [&n](std::string_view suffix) {
+        if (n.size() < suffix.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < suffix.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(n[n.size() - suffix.size() + i])) !=
+                suffix[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return endsWith(".mpg") || endsWith(".mpeg");
+}
+
+// The bare list's filling: the folder read once, its MPEG files' names in the order found.
+void fillBareList(QListWidget& list, const std::string& folder) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr) {
+        quitBenchmark("cannot read " + folder);
+    }
+    QStringList names;
+    while (const dirent* entry = ::readdir(directory)) {
+        if (entry->d_type == DT_REG && entry->d_name[0] != '.' && isMpegName(entry->d_name)) {
+            names.append(QString::fromUtf8(entry->d_name));
+        }
+    }
+    ::closedir(directory);
+    list.clear();
+    list.addItems(names);
+}
+
+// One measurement, in this process: prints when the window was painted (nanoseconds of the
+// steady clock, which the starting process shares), how long entering took, and the peak memory.
+int measure(Kind kind, const std::string& folder) {
+    long long entering = 0;
+    if (kind == Kind::ProgramStart || kind == Kind::ProgramEnter) {
+        std::filesystem::current_path(folder);
+        toolkit::TApplication application;
+        toolkit::Application->CreateForm(Form1);
+        waitUntilShown(Form1);
+        Form1->FocusFirstControl();
+        paintNow(Form1);
+        if (kind == Kind::ProgramEnter) {
+            toolkit::TDirectoryListBox* folders = Form1->DirectoryListBox1;
+            const int row = folders->count() - 1;
+            if (folders->Items()->Strings(row) != bigFolder) {
+                quitBenchmark("no entry " + bigFolder + " in the folder list");
+            }
+            folders->SetItemIndex(row);
+            QCoreApplication::processEvents();
+            const auto start = Clock::now();
+            QTest::keyClick(folders, Qt::Key_Return);
+            paintNow(Form1);
+            entering = (Clock::now() - start).count();
+            if (Form1->FileListBox1->Items()->Count() == 0) {
+                quitBenchmark("the folder was not entered");
+            }
+        }
+        std::printf("%lld %lld %ld %d\n", nanosecondsNow(), entering, peakKiB(),
+                    Form1->FileListBox1->Items()->Count());
+        delete Form1;
+        Form1 = nullptr;
+        return 0;
+    }
+    int argc = 1;
+    char name[] = "bare";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QListWidget list;
+    list.resize(181, 251);  // the file list's size at the design density
+    // Rows of one height, as the program's lists have: with rows of their own heights, Qt
+    // measures every row before it paints, which takes longer than all the program does.
+    list.setUniformItemSizes(true);
+    if (kind == Kind::BareStart) {
+        fillBareList(list, folder);
+        waitUntilShown(&list);
+        paintNow(&list);
+    } else {
+        waitUntilShown(&list);
+        paintNow(&list);
+        const auto start = Clock::now();
+        fillBareList(list, folder + "/" + bigFolder);
+        paintNow(&list);
+        entering = (Clock::now() - start).count();
+    }
+    std::printf("%lld %lld %ld %d\n", nanosecondsNow(), entering, peakKiB(), list.count());
+    return 0;
+}
+
+struct Measured {
+    double ms;
+    double peakMiB;
+    int listed;
+};
+
+Measured measureInAProcessOfItsOwn(Kind kind, const std::string& folder) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string result = "measured.txt";
+    const long long started = nanosecondsNow();
+    runProgram({self, "--measure", std::to_string(static_cast<int>(kind)), "--in", folder}, result);
+    long long painted = 0;
+    long long entering = 0;
+    long peak = 0;
+    int listed = 0;
+    std::ifstream in(result);
+    if (!(in >> painted >> entering >> peak >> listed)) {
+        quitBenchmark("the measurement in " + folder + " failed");
+    }
+    const bool starting = kind == Kind::ProgramStart || kind == Kind::BareStart;
+    return {(starting ? painted - started : entering) / 1e6, peak / 1024.0, listed};
+}
+
+struct Series {
+    std::vector<double> ms, peakMiB;
+};
+
+void printSeries(const char* what, const Series& s) {
+    std::printf("  %-8s %8.1f ms (%.1f to %.1f)  peak %6.1f MiB (%.1f to %.1f)\n", what,
+                median(s.ms), fastest(s.ms), slowest(s.ms), median(s.peakMiB), fastest(s.peakMiB),
+                slowest(s.peakMiB));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 15;
+    int rounds = 9;
+    int files = 100000;
+    int measureKind = -1;
+    std::filesystem::path in;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillect-folder-bench";
     BenchmarkOptions options;
-    options.addInteger("rounds", "N", rounds, 1, "rounds of opening the folder beside ls -f");
-    options.addPath("folder", "DIR", folder, "where the folder of 20,000 files is made");
+    options.addInteger("rounds", "N", rounds, 1, "rounds of each measurement beside the bare list");
+    options.addInteger("files", "N", files, 1, "MPEG files in each big folder");
+    options.addPath("folder", "DIR", folder, "where the big folders are made, and kept");
+    options.addInteger("measure", "KIND", measureKind, -1,
+                       "the benchmark's call of itself: one measurement of KIND");
+    options.addPath("in", "DIR", in, "the benchmark's call of itself: the folder it starts in");
     options.parse(argc, argv);
+    if (measureKind >= 0) {
+        return measure(static_cast<Kind>(measureKind), in.string());
+    }
     const std::string display = useXDisplay();
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
-    makeFolder();
+    for (const FolderCase& c : folderCases) {
+        makeCase(c, files);
+    }
     folder = std::filesystem::current_path();
+    std::printf("in %s, on %s, %d MPEG files a folder, %d rounds\n", folder.c_str(),
+                display.c_str(), files, rounds);
 
-    toolkit::TApplication application;
-    toolkit::Application->CreateForm(Form1);
-    Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1)) {
-        quitBenchmark("the window was not shown on " + display);
+    for (const FolderCase& c : folderCases) {
+        const std::string caseFolder = (folder / c.name).string();
+        const std::string big = caseFolder + "/" + bigFolder;
+        struct Measurement {
+            const char* what;
+            Kind program;
+            Kind bare;
+            std::string where;
+        };
+        const Measurement measurements[] = {
+            {"start-up", Kind::ProgramStart, Kind::BareStart, big},
+            {"entering", Kind::ProgramEnter, Kind::BareEnter, caseFolder},
+        };
+        for (const Measurement& m : measurements) {
+            // One of each first, so that both find the folder and the fonts in the caches.
+            measureInAProcessOfItsOwn(m.program, m.where);
+            measureInAProcessOfItsOwn(m.bare, m.where);
+            Series program, bare;
+            std::vector<double> ratios;
+            for (int round = 0; round < rounds; ++round) {
+                Measured p{}, b{};
+                if (round % 2 == 0) {
+                    p = measureInAProcessOfItsOwn(m.program, m.where);
+                    b = measureInAProcessOfItsOwn(m.bare, m.where);
+                } else {
+                    b = measureInAProcessOfItsOwn(m.bare, m.where);
+                    p = measureInAProcessOfItsOwn(m.program, m.where);
+                }
+                if (p.listed != b.listed || p.listed != files) {
+                    quitBenchmark("listed " + std::to_string(p.listed) + " and " +
+                                  std::to_string(b.listed) + " files in " + m.where);
+                }
+                program.ms.push_back(p.ms);
+                program.peakMiB.push_back(p.peakMiB);
+                bare.ms.push_back(b.ms);
+                bare.peakMiB.push_back(b.peakMiB);
+                ratios.push_back(p.ms / b.ms);
+            }
+            std::printf("%s, %s:\n", c.name, m.what);
+            printSeries("program", program);
+            printSeries("bare", bare);
+            std::printf("  program / bare: time %.2f (median of rounds %.2f), peak %.2f\n",
+                        median(program.ms) / median(bare.ms), median(ratios),
+                        median(program.peakMiB) / median(bare.peakMiB));
+            std::fflush(stdout);
+        }
     }
-    std::printf("in %s, on %s\n", folder.c_str(), display.c_str());
-
-    // One round of each first, so that both find the folder and the fonts in the caches.
-    timeLs();
-    timeOpenBigFolder(folder.string());
-
-    std::vector<double> opens, lists, ratios, readings;
-    std::printf("round  open ms  ls -f ms  open/ls\n");
-    for (int round = 0; round < rounds; ++round) {
-        const double ls = timeLs();
-        const double opened = timeOpenBigFolder(folder.string());
-        readings.push_back(timeOneReading());
-        opens.push_back(opened);
-        lists.push_back(ls);
-        ratios.push_back(opened / ls);
-        std::printf("%5d  %7.2f  %8.2f  %7.2f\n", round + 1, opened, ls, opened / ls);
-    }
-    std::printf("median open %.2f ms, median ls -f %.2f ms, median ratio open/ls %.2f\n",
-                median(opens), median(lists), median(ratios));
-    std::printf("one more reading of the folder, as a second control would make: %.2f ms\n",
-                median(readings));
     return 0;
 }
