@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "os/TemporaryNames.h"
+#include "os/posix/PathAt.h"
 #include "os/posix/Syscalls.h"
 #include "os/posix/UniqueDescriptor.h"
 
@@ -113,8 +114,15 @@ void RemoveIfAbandoned(int folder, const std::string& name,
 void RemoveAbandonedTemporaryFiles(const std::string& folder, const std::string& namePrefix) {
     // The names first, so that nothing is removed from the folder while it is being read.
     std::vector<std::string> candidates;
-    const UniqueDirectory listing(::opendir(folder.c_str()));
+    // The folder is opened by a name in the folder above it, so that it is read however deep.
+    const PathAt at(folder);
+    const int fd =
+        at.Error() != 0 ? -1 : ::openat(at.Folder(), at.Name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const UniqueDirectory listing(fd < 0 ? nullptr : ::fdopendir(fd));
     if (!listing) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return;
     }
     while (const dirent* entry = ::readdir(listing.get())) {

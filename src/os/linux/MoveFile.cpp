@@ -7,6 +7,7 @@
 #include <cstdio>  // RENAME_NOREPLACE
 
 #include "os/FileApi.h"
+#include "os/posix/PathAt.h"
 #include "os/posix/Syscalls.h"
 
 namespace os {
@@ -16,8 +17,14 @@ namespace os {
 bool MoveFileExA(const std::string& existingFileName, const std::string& newFileName,
                  std::uint32_t flags) {
     const unsigned renameFlags = (flags & MOVEFILE_REPLACE_EXISTING) ? 0 : RENAME_NOREPLACE;
-    if (SyscallsInForce().renameat2(AT_FDCWD, existingFileName.c_str(), AT_FDCWD,
-                                    newFileName.c_str(), renameFlags) != 0) {
+    const PathAt from(existingFileName);
+    const PathAt to(newFileName);
+    if (const int unreached = from.Error() != 0 ? from.Error() : to.Error()) {
+        SetLastError(unreached);
+        return false;
+    }
+    if (SyscallsInForce().renameat2(from.Folder(), from.Name(), to.Folder(), to.Name(),
+                                    renameFlags) != 0) {
         SetLastError(errno);
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "os/posix/PathAt.h"
 #include "os/posix/Syscalls.h"
 
 namespace os {
@@ -22,8 +23,12 @@ bool UnnamedFilesUnsupported(int error) {
 }  // namespace
 
 int OpenUnnamedFile(const std::string& folder, UniqueDescriptor& file) {
+    const PathAt at(folder);
+    if (at.Error() != 0) {
+        return at.Error();
+    }
     const int fd =
-        SyscallsInForce().openat(AT_FDCWD, folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        SyscallsInForce().openat(at.Folder(), at.Name(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (fd < 0) {
         return UnnamedFilesUnsupported(errno) ? 0 : errno;
     }
@@ -34,14 +39,18 @@ int OpenUnnamedFile(const std::string& folder, UniqueDescriptor& file) {
 // Kernels before 6.10 refuse to link a descriptor itself for a user without the right to search
 // every folder; its entry in /proc they allow.
 int LinkUnnamedFile(int fd, const std::string& path) {
-    if (SyscallsInForce().linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) {
+    const PathAt at(path);
+    if (at.Error() != 0) {
+        return at.Error();
+    }
+    if (SyscallsInForce().linkat(fd, "", at.Folder(), at.Name(), AT_EMPTY_PATH) == 0) {
         return 0;
     }
     if (errno != ENOENT) {
         return errno;
     }
     const std::string entry = "/proc/self/fd/" + std::to_string(fd);
-    return SyscallsInForce().linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, path.c_str(),
+    return SyscallsInForce().linkat(AT_FDCWD, entry.c_str(), at.Folder(), at.Name(),
                                     AT_SYMLINK_FOLLOW) == 0
                ? 0
                : errno;

@@ -22,6 +22,7 @@
 #include "os/CurrentDirectory.h"
 #include "os/ReadAhead.h"
 #include "os/posix/DescriptorHandle.h"
+#include "os/posix/PathAt.h"
 #include "os/posix/Syscalls.h"
 #include "os/posix/UniqueDescriptor.h"
 #include "os/posix/WriteBehind.h"
@@ -175,15 +176,21 @@ File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::
         Fail(ENOENT);
         return NoFile;
     }
+    // A name of any length: a file in a folder the folder list shows is opened however deep.
+    const PathAt at(fileName);
+    if (at.Error() != 0) {
+        Fail(at.Error());
+        return NoFile;
+    }
     struct stat before{};
-    if (::stat(fileName.c_str(), &before) == 0) {
+    if (::fstatat(at.Folder(), at.Name(), &before, 0) == 0) {
         if (const int typeError = ErrorForFileType(before.st_mode)) {
             Fail(typeError);
             return NoFile;
         }
     }
     UniqueDescriptor fd(SyscallsInForce().openat(
-        AT_FDCWD, fileName.c_str(), OpenFlags(desiredAccess, creationDisposition), 0666));
+        at.Folder(), at.Name(), OpenFlags(desiredAccess, creationDisposition), 0666));
     if (!fd.Valid()) {
         Fail(errno);
         return NoFile;
@@ -294,7 +301,7 @@ std::string GetFullPathNameA(const std::string& fileName) {
 }
 
 bool DeleteFileA(const std::string& fileName) {
-    return ::unlink(fileName.c_str()) == 0 || Fail(errno);
+    return UnlinkAt(fileName) || Fail(errno);
 }
 
 }  // namespace os

@@ -5,13 +5,15 @@
 
 #include <sys/stat.h>
 
+#include "os/posix/PathAt.h"
+
 namespace os {
 
 bool IsSameFile(const std::string& a, const std::string& b) {
     struct stat first{};
     struct stat second{};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return StatAt(a, first, true) && StatAt(b, second, true) && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 }  // namespace os

@@ -5,7 +5,9 @@
 
 // The replacement's steps on POSIX: the temporary file is unnamed where the folder's file system
 // has unnamed files (UnnamedFiles.h), else hidden by a leading dot; either is renamed over the
-// target, and the folder synced after.
+// target, and the folder synced after. Every path goes to the system as a folder and a name in it
+// where it is longer than one call takes (PathAt.h), so that a join works in every folder the
+// folder list shows; a shorter one goes as it is.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +18,8 @@
 
 #include "os/TemporaryNames.h"
 #include "os/posix/DescriptorHandle.h"
+#include "os/posix/PathAt.h"
+#include "os/posix/PathRuns.h"
 #include "os/posix/Syscalls.h"
 #include "os/posix/UniqueDescriptor.h"
 #include "os/posix/UnnamedFiles.h"
@@ -24,24 +28,63 @@ namespace os::replacement {
 
 namespace {
 
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What the link `path` holds; empty where it cannot be read.
+std::string LinkText(const std::string& path) {
+    const PathAt at(path);
+    std::string text(256, '\0');
+    while (at.Error() == 0) {
+        const ssize_t length = ::readlinkat(at.Folder(), at.Name(), text.data(), text.size());
+        if (length <= 0) {
+            return {};
+        }
+        if (static_cast<std::size_t>(length) < text.size()) {
+            text.resize(static_cast<std::size_t>(length));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+    return {};
+}
+
+// The links from `path` on followed one by one, as realpath cannot where a path is longer than
+// one call takes; the path itself where they lead nowhere, or go round.
+std::string FollowLinks(const std::string& path) {
+    std::string followed = path;
+    for (int links = 0; links < 40; ++links) {  // as many as the system follows
+        struct stat found{};
+        if (!StatAt(followed, found, false)) {
+            return path;
+        }
+        if (!S_ISLNK(found.st_mode)) {
+            return followed;
+        }
+        const std::string text = LinkText(followed);
+        if (text.empty()) {
+            return path;
+        }
+        followed = text.starts_with('/') ? text : FolderOf(followed) + "/" + text;
+    }
+    return path;
+}
+
 // A link at the target is followed, so that the file it leads to is what gets replaced.
 std::string ResolveLink(const std::string& path) {
     struct stat link{};
-    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+    if (!StatAt(path, link, false) || !S_ISLNK(link.st_mode)) {
         return path;
     }
-    char* resolved = ::realpath(path.c_str(), nullptr);
+    char* resolved = FitsOneCall(path.size()) ? ::realpath(path.c_str(), nullptr) : nullptr;
     if (resolved == nullptr) {
-        return path;
+        return FollowLinks(path);
     }
     std::string result = resolved;
     std::free(resolved);
     return result;
-}
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The path of a temporary file in `folder`, but for its suffix.
@@ -54,7 +97,7 @@ std::string TemporaryNamePrefix(const std::string& folder, const std::string& pr
 bool StillNamed(const std::string& path, File handle) {
     struct stat named{};
     struct stat opened{};
-    return ::lstat(path.c_str(), &named) == 0 && ::fstat(DescriptorOf(handle), &opened) == 0 &&
+    return StatAt(path, named, false) && ::fstat(DescriptorOf(handle), &opened) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
@@ -126,13 +169,13 @@ int MoveOver(const std::string& from, const std::string& target, const std::stri
     }
     int reason = GetLastError();
     struct stat earlier{};
-    if (reason != EEXIST || ::lstat(target.c_str(), &earlier) != 0 || !S_ISREG(earlier.st_mode)) {
+    if (reason != EEXIST || !StatAt(target, earlier, false) || !S_ISREG(earlier.st_mode)) {
         return reason;  // the refusal stands
     }
     std::string aside;
     if (!TryFreshNames(TemporaryNamePrefix(FolderOf(target), prefix), [&](const std::string& name) {
             struct stat there{};
-            if (::lstat(name.c_str(), &there) == 0) {
+            if (StatAt(name, there, false)) {
                 return NameTry::Taken;
             }
             if (MoveFileExA(target, name, MOVEFILE_REPLACE_EXISTING)) {
@@ -149,7 +192,7 @@ int MoveOver(const std::string& from, const std::string& target, const std::stri
         MoveFileExA(aside, target, MOVEFILE_REPLACE_EXISTING);
         return reason;
     }
-    ::unlink(aside.c_str());
+    UnlinkAt(aside);
     return 0;
 }
 
@@ -170,7 +213,7 @@ int NameUnnamed(int fd, const std::string& target, const std::string& prefix) {
             if (reason == 0) {
                 return NameTry::Made;
             }
-            ::unlink(hidden.c_str());
+            UnlinkAt(hidden);
             return NameTry::Failed;
         });
     return named ? 0 : reason;
@@ -186,7 +229,7 @@ int FindTarget(const std::string& path, Target& target) {
     target.path = ResolveLink(path);
     target.folder = FolderOf(target.path);
     struct stat existing{};
-    target.exists = ::stat(target.path.c_str(), &existing) == 0;
+    target.exists = StatAt(target.path, existing, true);
     if (!target.exists) {
         return errno == ENOENT ? 0 : errno;
     }
@@ -194,7 +237,11 @@ int FindTarget(const std::string& path, Target& target) {
         return S_ISDIR(existing.st_mode) ? EISDIR : ENOTSUP;
     }
     // The rights that opening would use, not those of the user who started the process.
-    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+    const PathAt at(target.path);
+    if (at.Error() != 0) {
+        return at.Error();
+    }
+    if (::faccessat(at.Folder(), at.Name(), W_OK, AT_EACCESS) != 0) {
         return errno;
     }
     target.permissions = existing.st_mode & 07777;
@@ -232,7 +279,7 @@ int OpenTemporary(const Target& target, const std::string& prefix, FileHandle& f
 
 Earlier FindEarlier(const std::string& targetPath) {
     struct stat earlier{};
-    return {.exists = ::lstat(targetPath.c_str(), &earlier) == 0};
+    return {.exists = StatAt(targetPath, earlier, false)};
 }
 
 int PutDataOnDevice(File held) {
@@ -247,8 +294,12 @@ int MoveIn(FileHandle& held, const std::string& temporaryPath, const std::string
 
 // The folder's entry of the name that just moved.
 int PutNameOnDevice(const FileHandle& /*held*/, const std::string& targetPath) {
+    const PathAt at(FolderOf(targetPath));
+    if (at.Error() != 0) {
+        return at.Error();
+    }
     const UniqueDescriptor folder(
-        ::open(FolderOf(targetPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ::openat(at.Folder(), at.Name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.Valid()) {
         // A folder the user may write in but not read cannot be opened to be synced.
         return errno == EACCES ? 0 : errno;
@@ -264,7 +315,7 @@ void LetGo(FileHandle& held, const std::string& /*targetPath*/, const Earlier& /
 // with its last descriptor.
 void RemoveTemporary(FileHandle& held, const std::string& temporaryPath) {
     if (!temporaryPath.empty()) {
-        ::unlink(temporaryPath.c_str());
+        UnlinkAt(temporaryPath);
     }
     held.Close();
 }

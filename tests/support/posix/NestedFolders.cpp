@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -20,6 +21,23 @@ std::string makeNestedFolders(const std::string& name, int levels) {
                                      std::string(std::strerror(errno)));
         }
         relative += (relative.empty() ? "" : "/") + name;
+    }
+    return relative;
+}
+
+std::string makeNestedFoldersOfLength(std::size_t length) {
+    std::string relative;
+    while (relative.size() < length) {
+        const std::size_t separator = relative.empty() ? 0 : 1;
+        std::size_t name = std::min<std::size_t>(200, length - relative.size() - separator);
+        if (length - relative.size() - separator - name == 1) {
+            --name;  // a last folder needs a separator and a name of one byte at least
+        }
+        const std::string made = makeNestedFolders(std::string(name, 'n'), 1);
+        if (!relative.empty()) {
+            relative += '/';
+        }
+        relative += made;
     }
     return relative;
 }
