@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace toolkit {
@@ -15,12 +17,27 @@ constexpr char AsciiLower(char c) {
 
 /// True when `text` is printable ASCII alone: it shows as itself, and folds as ASCII does.
 inline bool IsPrintableAscii(std::string_view text) {
-    // Without a branch for each byte, so that the compiler reads many bytes at once.
-    bool printable = true;
-    for (const char c : text) {
-        printable &= c >= 0x20 && c < 0x7F;
+    // Eight bytes at a time, as a folder's long names are looked at several times: in each byte
+    // the top bit, a borrow from 0x20 where it is below that, a carry into the top bit for 0x7F;
+    // none of them crosses into the next byte.
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t tops = 0x8080808080808080;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + at, 8);
+        const std::uint64_t below = ~((w | tops) - 0x20 * ones) & tops;
+        const std::uint64_t deletes = ((w & ~tops) + ones) & tops;
+        if (((w & tops) | below | deletes) != 0) {
+            return false;
+        }
     }
-    return printable;
+    for (; at < text.size(); ++at) {
+        if (text[at] < 0x20 || text[at] >= 0x7F) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace toolkit

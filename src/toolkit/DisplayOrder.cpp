@@ -14,8 +14,9 @@
 // UTF-8 writes a code point (surrogates' values in three bytes, as UTF-8 would): UTF-8 keeps the
 // order of the values, and no value is a prefix of another's, so keys compare byte by byte in
 // the texts' order, a key that is the start of another before it. A name of printable ASCII
-// alone shows as itself and folds to its bytes with capitals made small. The keys are let go of
-// once sorted, before the list is filled, when the most is held.
+// alone shows as itself and folds to its bytes with capitals made small: it is its own key, its
+// capitals made small as it is compared, eight bytes at a time. The keys made for other names
+// are let go of once sorted, before the list is filled, when the most is held.
 
 #include <QString>
 #include <algorithm>
@@ -65,93 +66,127 @@ std::string FoldedKey(std::string_view name) {
     return key;
 }
 
-// A name as it is sorted: where it is and where its key is, and eight bytes of the key, most
-// significant first and zeros after the key's end, which tell most names apart without
-// looking at the key: those after the bytes every key begins with, as many names of one
-// folder do ("IMG_", the title of a series).
+// A key's bytes, with its ASCII capitals still to be made small where `folds`: a name of
+// printable ASCII is its own key so, and no copy of it is made.
+struct KeyView {
+    std::string_view bytes;
+    bool folds;
+};
+
+// Eight bytes of a key from `at` on, most significant first and zeros after its end, so that
+// words compare as the bytes do; zero is no byte of any key.
+std::uint64_t WordOf(const KeyView& key, std::size_t at) {
+    std::uint64_t word = 0;
+    if (at + 8 <= key.bytes.size()) {
+        std::memcpy(&word, key.bytes.data() + at, 8);
+        word = __builtin_bswap64(word);
+    } else {
+        for (std::size_t i = 0; i < 8; ++i) {
+            const std::size_t byte = at + i;
+            word = (word << 8) |
+                   (byte < key.bytes.size() ? static_cast<unsigned char>(key.bytes[byte]) : 0U);
+        }
+    }
+    if (key.folds) {
+        // In each byte, below 0x80 all: the top bit from 'A' on, and from the byte after 'Z' on.
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t tops = 0x8080808080808080;
+        const std::uint64_t fromA = ((word | tops) - 'A' * ones) & tops;
+        const std::uint64_t afterZ = ((word | tops) - ('Z' + 1) * ones) & tops;
+        word |= (fromA & ~afterZ) >> 2;  // 0x20, which makes a capital small
+    }
+    return word;
+}
+
+// How many bytes two keys begin with alike.
+std::size_t SharedBytes(const KeyView& a, const KeyView& b, std::size_t most) {
+    for (std::size_t at = 0; at < most; at += 8) {
+        if (const std::uint64_t differ = WordOf(a, at) ^ WordOf(b, at)) {
+            return std::min(most, at + static_cast<std::size_t>(__builtin_clzll(differ) / 8));
+        }
+    }
+    return most;
+}
+
+// A name as it is sorted: where it is and where its key is, and eight bytes of the key, which
+// tell most names apart without looking at the key: those after the bytes every key begins
+// with, as many names of one folder do ("IMG_", the title of a series).
 struct Entry {
     std::uint64_t head;
     std::uint32_t position;  // in the names
-    std::uint32_t key;       // in the keys
+    std::uint32_t key;       // in the keys made, or NameIsItsKey
 };
+
+constexpr std::uint32_t NameIsItsKey = UINT32_MAX;
 
 class Keys {
   public:
     Keys(const NameList& names, const std::vector<std::uint32_t>& positions) : names_(names) {
+        entries_.reserve(positions.size());
         for (const std::uint32_t position : positions) {
-            Add(names_[position]);
-        }
-        shared_ = keys_.Count() == 0 ? 0 : keys_[0].size();
-        for (std::size_t i = 1; i < keys_.Count(); ++i) {
-            const std::string_view first = keys_[0];
-            const std::string_view key = keys_[i];
-            shared_ = std::min(shared_, key.size());
-            if (std::memcmp(first.data(), key.data(), shared_) != 0) {
-                shared_ = static_cast<std::size_t>(
-                    std::mismatch(first.begin(), first.begin() + shared_, key.begin()).first -
-                    first.begin());
+            const std::string_view name = names_[position];
+            std::uint32_t key = NameIsItsKey;
+            if (!IsPrintableAscii(name)) {
+                key = static_cast<std::uint32_t>(made_.Count());
+                made_.Add(FoldedKey(name));
             }
+            entries_.push_back({0, position, key});
+        }
+        if (!entries_.empty()) {
+            const KeyView first = KeyOf(entries_[0]);
+            shared_ = first.bytes.size();
+            for (const Entry& entry : entries_) {
+                const KeyView key = KeyOf(entry);
+                shared_ = SharedBytes(first, key, std::min(shared_, key.bytes.size()));
+            }
+        }
+        for (Entry& entry : entries_) {
+            entry.head = WordOf(KeyOf(entry), shared_);
         }
     }
 
-    // The entry of the `index`th position given.
-    Entry Make(std::uint32_t position, std::uint32_t index) const {
-        const std::string_view key = keys_[index];
-        Entry entry{0, position, index};
-        for (std::size_t i = shared_; i < shared_ + 8; ++i) {
-            entry.head =
-                (entry.head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
-        }
-        return entry;
-    }
+    std::vector<Entry>& Entries() { return entries_; }
 
     bool Before(const Entry& a, const Entry& b) const {
         if (a.head != b.head) {
             return a.head < b.head;
         }
         // Equal heads: both keys are alike and end within them, or both reach past them.
-        const std::string_view keyA = keys_[a.key];
-        const std::string_view keyB = keys_[b.key];
-        const std::size_t common = std::min(keyA.size(), keyB.size());
-        const std::size_t from = shared_ + 8;
-        if (common > from) {
-            if (const int order =
-                    std::memcmp(keyA.data() + from, keyB.data() + from, common - from)) {
-                return order < 0;
+        const KeyView keyA = KeyOf(a);
+        const KeyView keyB = KeyOf(b);
+        const std::size_t common = std::min(keyA.bytes.size(), keyB.bytes.size());
+        for (std::size_t at = shared_ + 8; at < common; at += 8) {
+            const std::uint64_t wordA = WordOf(keyA, at);
+            const std::uint64_t wordB = WordOf(keyB, at);
+            if (wordA != wordB) {
+                return wordA < wordB;
             }
         }
-        if (keyA.size() != keyB.size()) {
-            return keyA.size() < keyB.size();
+        if (keyA.bytes.size() != keyB.bytes.size()) {
+            return keyA.bytes.size() < keyB.bytes.size();
         }
         return names_[a.position] < names_[b.position];
     }
 
   private:
-    void Add(std::string_view name) {
-        if (!IsPrintableAscii(name)) {
-            keys_.Add(FoldedKey(name));
-            return;
+    KeyView KeyOf(const Entry& entry) const {
+        if (entry.key == NameIsItsKey) {
+            return {names_[entry.position], true};
         }
-        char* key = keys_.AddSpace(name.size());
-        for (const char c : name) {
-            *key++ = AsciiLower(c);
-        }
+        return {made_[entry.key], false};
     }
 
     const NameList& names_;
-    NameList keys_;           // in the order of the positions given
+    NameList made_;  // the keys of names that are not their own
+    std::vector<Entry> entries_;
     std::size_t shared_ = 0;  // how many bytes every key begins with alike
 };
 
 }  // namespace
 
 void SortForDisplay(const NameList& names, std::vector<std::uint32_t>& positions) {
-    const Keys keys(names, positions);
-    std::vector<Entry> entries;
-    entries.reserve(positions.size());
-    for (std::uint32_t i = 0; i < positions.size(); ++i) {
-        entries.push_back(keys.Make(positions[i], i));
-    }
+    Keys keys(names, positions);
+    std::vector<Entry>& entries = keys.Entries();
     std::sort(entries.begin(), entries.end(),
               [&keys](const Entry& a, const Entry& b) { return keys.Before(a, b); });
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -87,19 +87,21 @@ void TCustomListBox::AddEntries(const NameList& names,
                                 const std::vector<std::uint32_t>& positions) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(positions.size()));
+    std::vector<std::size_t> keepingBytes;  // where the text does not give the bytes back
     for (const std::uint32_t position : positions) {
-        texts.append(DisplayText(names[position]));
+        const std::string_view bytes = names[position];
+        texts.append(DisplayText(bytes));
+        if (!ShowsItsBytes(bytes, texts.constLast())) {
+            keepingBytes.push_back(static_cast<std::size_t>(texts.size() - 1));
+        }
     }
     const int first = count();
     // One insertion of them all: added one by one, each would be announced to the view alone.
     addItems(texts);
-    for (std::size_t i = 0; i < positions.size(); ++i) {
+    for (const std::size_t i : keepingBytes) {
         const std::string_view bytes = names[positions[i]];
-        if (!ShowsItsBytes(bytes, texts.at(static_cast<qsizetype>(i)))) {
-            item(first + static_cast<int>(i))
-                ->setData(BytesRole,
-                          QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        }
+        item(first + static_cast<int>(i))
+            ->setData(BytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     }
 }
 
