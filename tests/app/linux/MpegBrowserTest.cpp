@@ -3,17 +3,24 @@
 
 // The window's browser on Linux: volumes of the test's own in its mount table that come and go,
 // the codes of Linux's own for a folder that cannot be entered, and the system's words for a
-// folder removed while it is shown.
+// folder removed while it is shown, and folders above a deep one that can be searched, not read.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
+#include "support/DeepFolders.h"
 #include "support/Drives.h"
 #include "support/app/Browsing.h"
 #include "support/app/posix/RefusedBrowsingFolder.h"
 #include "support/linux/TestVolumes.h"
+#include "support/posix/WithoutRootRights.h"
 #include "support/toolkit/MessageBoxes.h"
 #include "support/toolkit/WidgetTesting.h"
 
@@ -150,6 +157,80 @@ TEST_F(Browsing, AJoinOrPlayInAFolderRemovedWhileShownTouchesNoOtherFolder) {
     folder.writeFile("a.mpg", "A");
     EXPECT_TRUE(join().shown);
     EXPECT_EQ(folder.readFile(output), "A");
+}
+
+// Gives the folders above a deep folder the rights `mode` while it lives, and their own back
+// after: from `top`, the start of `relative`, down to the folder above its last.
+class FoldersAboveWithRights {
+  public:
+    FoldersAboveWithRights(const std::string& top, const std::string& relative, mode_t mode)
+        : top_(top), relative_(relative) {
+        Give(mode);
+    }
+    ~FoldersAboveWithRights() { Give(0755); }
+    FoldersAboveWithRights(const FoldersAboveWithRights&) = delete;
+    FoldersAboveWithRights& operator=(const FoldersAboveWithRights&) = delete;
+
+  private:
+    // Each by its name in the one above, which a path of any length reaches.
+    void Give(mode_t mode) const {
+        EXPECT_EQ(::chmod(top_.c_str(), mode), 0);
+        int above = ::open(top_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const std::string below = relative_.substr(0, relative_.rfind('/'));
+        for (std::size_t start = 0; start < below.size() && above >= 0;) {
+            const std::size_t end = std::min(below.find('/', start), below.size());
+            const std::string name = below.substr(start, end - start);
+            EXPECT_EQ(::fchmodat(above, name.c_str(), mode, 0), 0) << name;
+            const int next = ::openat(above, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            ::close(above);
+            above = next;
+            start = end + 1;
+        }
+        if (above >= 0) {
+            ::close(above);
+        }
+    }
+
+    std::string top_;
+    std::string relative_;
+};
+
+// Stepping through the folder list in a tree deeper than one call of the system takes asks the
+// system for no folder's path: it would rebuild each by reading every folder above it, which
+// fails where those may be searched but not read.
+TEST_F(MainWindow, StepsThroughDeepFoldersWhoseFoldersAboveCannotBeRead) {
+    ASSERT_TRUE(testing_support::WithoutRootRights::works());
+    stop();
+    const std::string relative = testing_support::makeDeepFolders();
+    const std::string deep = folder.at(relative);
+    for (const char* name : {"a", "b"}) {
+        ASSERT_EQ(::mkdir(name, 0755), 0);
+        std::ofstream(std::string(name) + "/" + name + ".mpg") << name;
+    }
+    start();
+    ASSERT_EQ(Form1->FileListBox1->Directory(), deep);
+    const FoldersAboveWithRights searchOnly(folder.path(), relative, 0311);
+    if (const std::string why = testing_support::WithoutRootRights::whyNotIn(folder.path());
+        !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    testing_support::WithoutRootRights user;
+    QListWidget* folders = Form1->DirectoryListBox1;
+    const auto open = [folders](int row) {
+        ASSERT_GE(row, 0);
+        testing_support::clickRow(*folders, row);
+        QTest::keyClick(folders, Qt::Key_Return);
+    };
+    for (const std::string name : {"a", "b"}) {
+        SCOPED_TRACE(name);
+        open(testing_support::lastRowOf(*Form1->DirectoryListBox1->Items(), name));
+        EXPECT_EQ(Form1->FileListBox1->Directory(), deep + "/" + name);
+        EXPECT_EQ(testing_support::entriesOf(*Form1->FileListBox1->Items()),
+                  (Names{name + ".mpg"}));
+        open(Form1->DirectoryListBox1->ItemIndex() - 1);
+        EXPECT_EQ(Form1->FileListBox1->Directory(), deep);
+        EXPECT_EQ(Form1->DirectoryListBox1->Directory(), deep);
+    }
 }
 
 }  // namespace
