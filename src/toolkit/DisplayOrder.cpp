@@ -133,12 +133,7 @@ class Keys {
             entries_.push_back({0, position, key});
         }
         if (!entries_.empty()) {
-            const KeyView first = KeyOf(entries_[0]);
-            shared_ = first.bytes.size();
-            for (const Entry& entry : entries_) {
-                const KeyView key = KeyOf(entry);
-                shared_ = SharedBytes(first, key, std::min(shared_, key.bytes.size()));
-            }
+            FindSharedBytes();
         }
         for (Entry& entry : entries_) {
             entry.head = WordOf(KeyOf(entry), shared_);
@@ -169,6 +164,32 @@ class Keys {
     }
 
   private:
+    // Keys whose bytes are those of a key found to begin as the first does begin so too: they are
+    // told by a plain comparison of bytes, which is quicker than folding; a few such keys are
+    // kept, one for each way of writing the letters of what they begin with.
+    void FindSharedBytes() {
+        const KeyView first = KeyOf(entries_[0]);
+        shared_ = first.bytes.size();
+        std::vector<std::string_view> alike{first.bytes};
+        for (const Entry& entry : entries_) {
+            const KeyView key = KeyOf(entry);
+            const std::size_t most = std::min(shared_, key.bytes.size());
+            const bool known = key.folds == first.folds &&
+                               std::any_of(alike.begin(), alike.end(), [&](std::string_view bytes) {
+                                   return bytes.size() >= most &&
+                                          std::memcmp(bytes.data(), key.bytes.data(), most) == 0;
+                               });
+            if (known) {
+                shared_ = most;
+                continue;
+            }
+            shared_ = SharedBytes(first, key, most);
+            if (alike.size() < 4 && key.folds == first.folds) {
+                alike.push_back(key.bytes);
+            }
+        }
+    }
+
     KeyView KeyOf(const Entry& entry) const {
         if (entry.key == NameIsItsKey) {
             return {names_[entry.position], true};
