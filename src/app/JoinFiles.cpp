@@ -8,6 +8,7 @@
 
 #include "ProgramIdentity.h"
 #include "app/Mpeg.h"
+#include "os/BlockSharing.h"
 #include "os/FileApi.h"
 #include "os/FileHandle.h"
 #include "os/ReplacementFile.h"
@@ -43,6 +44,9 @@ std::optional<JoinError> JoinFiles(const std::vector<std::string>& entries,
             if (!input.Valid()) {
                 return Failed(JoinStep::OpenEntry, entry);
             }
+            // What the file system can share of the entry's blocks takes no copy; the loop
+            // copies the rest, and meets whatever fails there.
+            os::ShareBlocks(input.Get(), output.Handle());
             // Only end of file ends an entry: a short read is just a smaller piece.
             for (;;) {
                 const int bytesRead = os::ReadFile(input.Get(), buffer.get(), CopyBufferSize);

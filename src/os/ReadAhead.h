@@ -24,6 +24,9 @@ class ReadAhead {
     /// file's position is that far past what the caller has read.
     int TakeBack();
 
+    /// How many bytes were read ahead and not yet taken.
+    int Unread() const { return end_ - start_; }
+
   private:
     std::unique_ptr<char[]> block_;  // allocated once needed; its size never changes
     int start_ = 0;                  // unread read-ahead is block_[start_, end_)

@@ -4,6 +4,8 @@
 #include "os/posix/Syscalls.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,14 @@ Syscalls RealSyscalls() {
             .fdatasync = ::fdatasync,
             .fsync = ::fsync,
             .syncFileRange = ::sync_file_range,
+            .cloneRange =
+                [](int to, int from, off_t fromOffset, off_t count, off_t toOffset) {
+                    file_clone_range range{.src_fd = from,
+                                           .src_offset = static_cast<__u64>(fromOffset),
+                                           .src_length = static_cast<__u64>(count),
+                                           .dest_offset = static_cast<__u64>(toOffset)};
+                    return ::ioctl(to, FICLONERANGE, &range);
+                },
             .mountTable = "/proc/self/mountinfo",
             .labelFolder = "/dev/disk/by-label"};
 }

@@ -13,19 +13,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 #include "os/CurrentDirectory.h"
-#include "os/ReadAhead.h"
 #include "os/posix/DescriptorHandle.h"
+#include "os/posix/OpenFiles.h"
 #include "os/posix/PathAt.h"
 #include "os/posix/Syscalls.h"
 #include "os/posix/UniqueDescriptor.h"
-#include "os/posix/WriteBehind.h"
 
 namespace os {
 
@@ -36,76 +32,12 @@ bool Fail(int code) {
     return false;
 }
 
-// One open file: its descriptor, its read-ahead and, once it is written to, the ring it writes
-// behind through; their sizes never change, whatever is copied through them.
-struct OpenFile {
-    int fd = -1;
-    ReadAhead readAhead;
-    std::unique_ptr<WriteBehind> writeBehind;
-    bool writeBack = false;  // the file is to be synced: see WriteBackAsWritten
-};
-
-// A handle is an index into the table; a closed handle's entry is taken by the next one opened.
-// The table changes under a lock, and its entries stay where they are while others come and go.
-class OpenFiles {
-  public:
-    static OpenFile* Find(File handle) {
-        const auto index = static_cast<std::intptr_t>(handle);
-        const std::lock_guard lock(mutex_);
-        if (index < 0 || static_cast<size_t>(index) >= table_.size() || !table_[index]) {
-            SetLastError(EBADF);
-            return nullptr;
-        }
-        return table_[index].get();
-    }
-    static File Add(int fd) {
-        auto file = std::make_unique<OpenFile>();
-        file->fd = fd;
-        const std::lock_guard lock(mutex_);
-        auto slot = std::find(table_.begin(), table_.end(), nullptr);
-        if (slot != table_.end()) {
-            *slot = std::move(file);
-            return static_cast<File>(slot - table_.begin());
-        }
-        table_.push_back(std::move(file));
-        return static_cast<File>(table_.size() - 1);
-    }
-    static void Remove(File handle) {
-        std::unique_ptr<OpenFile> removed;  // let go of once the lock is
-        const std::lock_guard lock(mutex_);
-        removed = std::move(table_[static_cast<std::intptr_t>(handle)]);
-    }
-
-  private:
-    static inline std::mutex mutex_;
-    static inline std::vector<std::unique_ptr<OpenFile>> table_;
-};
-
 ssize_t ReadRetrying(int fd, char* buffer, size_t count) {
     ssize_t n;
     do {
         n = SyscallsInForce().read(fd, buffer, count);
     } while (n < 0 && errno == EINTR);
     return n;
-}
-
-// Once this returns 0, everything written is in the file; else the errno of the write that
-// failed, which stays with the handle.
-int FinishWriting(OpenFile& file) {
-    if (!file.writeBehind) {
-        return 0;
-    }
-    if (const int error = file.writeBehind->Finish()) {
-        return error;
-    }
-    file.writeBehind.reset();
-    return 0;
-}
-
-// Gives unread read-ahead back to the file, so that a write lands where the caller expects.
-int DropReadAhead(OpenFile& file) {
-    const int unread = file.readAhead.TakeBack();
-    return unread > 0 && ::lseek(file.fd, -unread, SEEK_CUR) < 0 ? errno : 0;
 }
 
 int OpenFlags(std::uint32_t access, std::uint32_t creation) {
@@ -231,7 +163,7 @@ int ReadFile(File handle, void* buffer, int count) {
         Fail(EINVAL);
         return -1;
     }
-    if (const int error = FinishWriting(*file)) {
+    if (const int error = file->FinishWriting()) {
         Fail(error);
         return -1;
     }
@@ -253,7 +185,7 @@ bool WriteFile(File handle, const void* buffer, int count) {
     if (count < 0) {
         return Fail(EINVAL);
     }
-    if (const int error = DropReadAhead(*file)) {
+    if (const int error = file->DropReadAhead()) {
         return Fail(error);
     }
     if (!file->writeBehind) {
@@ -276,7 +208,7 @@ bool CloseHandle(File handle) {
     if (file == nullptr) {
         return false;
     }
-    const int flushError = FinishWriting(*file);
+    const int flushError = file->FinishWriting();
     file->writeBehind.reset();  // its worker ends before the descriptor does
     const int closeError = SyscallsInForce().close(file->fd) == 0 || errno == EINTR ? 0 : errno;
     OpenFiles::Remove(handle);

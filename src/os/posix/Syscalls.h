@@ -5,11 +5,11 @@
 
 // The system calls the os layer makes where a test needs to make them fail on demand (a read
 // failing half-way, a full disk, a folder that cannot be entered, a volume that comes and goes,
-// a file system without unnamed files, a rename, a change of permissions or a sync refused), or
-// to see in what order they come. Production code never changes them.
+// a file system without unnamed files, a rename, a change of permissions, a sync or a clone
+// refused), or to see in what order they come. Production code never changes them.
 // Handles may call them from a worker thread of their own: change them only while no handle
-// is open. renameat2, syncFileRange and the two paths are Linux's own, used by linux/ alone; the
-// table of the real calls is the system's (linux/Syscalls.cpp).
+// is open. renameat2, syncFileRange, cloneRange and the two paths are Linux's own, used by linux/
+// alone; the table of the real calls is the system's (linux/Syscalls.cpp).
 
 #include <sys/types.h>
 
@@ -34,6 +34,8 @@ struct Syscalls {
     std::function<int(int fd)> fdatasync;
     std::function<int(int fd)> fsync;
     std::function<int(int fd, off_t offset, off_t count, unsigned flags)> syncFileRange;
+    /// Shares `count` bytes of `from` at `fromOffset` into `to` at `toOffset` (FICLONERANGE).
+    std::function<int(int to, int from, off_t fromOffset, off_t count, off_t toOffset)> cloneRange;
     /// The kernel's mount table, and the folder of links that name volumes by their labels.
     /// Tests point them at files of their own to make volumes appear, change or vanish.
     const char* mountTable;

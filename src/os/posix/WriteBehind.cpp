@@ -77,7 +77,8 @@ void WriteBehind::FreePages::operator()(char* pages) const {
 WriteBehind::WriteBehind(int fd, bool writeBack)
     : fd_(fd),
       writeBack_(writeBack),
-      writtenUpTo_(writeBack ? ::lseek(fd, 0, SEEK_CUR) : 0),
+      start_(::lseek(fd, 0, SEEK_CUR)),
+      writtenUpTo_(start_),
       blocks_(AllocatePages(BlockCount * std::size_t{FileBlockSize})) {}
 
 WriteBehind::~WriteBehind() {
@@ -93,6 +94,7 @@ char* WriteBehind::Block(unsigned count) const {
 }
 
 int WriteBehind::Write(const char* data, std::size_t count) {
+    taken_ += static_cast<off_t>(count);
     while (count > 0) {
         if (const int error = error_.load()) {
             return error;

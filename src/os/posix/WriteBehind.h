@@ -42,6 +42,9 @@ class WriteBehind {
     /// the first failed write.
     int Finish();
 
+    /// The file's offset after every byte taken so far, as if all of them were written.
+    off_t Position() const { return start_ + taken_; }
+
   private:
     char* Block(unsigned count) const;
     bool StartWorker();
@@ -54,6 +57,8 @@ class WriteBehind {
 
     const int fd_;
     const bool writeBack_;
+    const off_t start_;      // the file's offset when the object was made
+    off_t taken_ = 0;        // the caller's count of bytes taken
     off_t writtenUpTo_ = 0;  // the file's offset after the last run written: the worker's own
     const std::unique_ptr<char, FreePages> blocks_;  // whole pages of their own
     std::size_t filled_ = 0;                         // bytes in the block being filled
