@@ -105,6 +105,8 @@ tests=(
     sshfs
     # XFS volumes for the power-cut tests, and xfs_io, which cuts the power of XFS and ext4 alike.
     xfsprogs
+    # btrfs volumes, where the join shares its inputs' blocks with the output, as on XFS.
+    btrfs-progs
     # The project's code style, in one version on every release: the layout clang-format gives
     # changes from version to version, so no other version's answer counts.
     clang-format-19

@@ -3,7 +3,9 @@
 
 // The case that showed a join over an earlier file could lose both files, as a user met it: on
 // an XFS volume, the power cut the moment the completion prompt is up. After the restart, the
-// output must be the whole join, on every journaling file system the suite makes.
+// output must be the whole join, on every journaling file system the suite makes. On XFS the join
+// shares the first entry's blocks instead of copying them: such an output is on the disk before
+// the earlier file goes, as a copied one is.
 #include <fcntl.h>
 #include <unistd.h>
 

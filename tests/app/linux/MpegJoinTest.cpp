@@ -45,6 +45,37 @@ INSTANTIATE_TEST_SUITE_P(
                             };
                         },
                         "Cannot read \"a.mpg\": Input/output error."},
+        // A clone that fails part-way is finished by copying, which meets the failure again and
+        // names it.
+        JoinFailureCase{"clone_fails_part_way_on_a_failing_disk",
+                        "out",
+                        {"a.mpg"},
+                        [](auto&) {
+                            os::SyscallsInForce().cloneRange = [](int to, int, off_t, off_t count,
+                                                                  off_t toOffset) {
+                                const std::string part(static_cast<size_t>(count / 2), 'x');
+                                const bool wrote = ::pwrite(to, part.data(), part.size(),
+                                                            toOffset) == ssize_t(part.size());
+                                errno = wrote ? EIO : errno;
+                                return -1;
+                            };
+                            os::SyscallsInForce().read = [](int, void*, size_t) -> ssize_t {
+                                errno = EIO;
+                                return -1;
+                            };
+                        },
+                        "Cannot read \"a.mpg\": Input/output error."},
+        JoinFailureCase{"clone_fails_on_a_full_disk",
+                        "out",
+                        {"a.mpg", "b.mpg"},
+                        [](auto&) {
+                            os::SyscallsInForce().cloneRange = [](int, int, off_t, off_t, off_t) {
+                                errno = ENOSPC;
+                                return -1;
+                            };
+                            PosixJoinFailure::disk = std::make_unique<FillingDisk>(0, ENOSPC);
+                        },
+                        "Cannot write \"out.mpg\": No space left on device."},
         JoinFailureCase{
             "disk_full",
             "out",

@@ -3,50 +3,21 @@
 
 #include "support/linux/PowerCutVolume.h"
 
-#include <unistd.h>
-
-#include <stdexcept>
-
-#include "support/linux/FileSystemsScript.h"
-
 namespace testing_support {
 
 const char* nameOf(JournalingFileSystem kind) {
     return kind == JournalingFileSystem::Xfs ? "Xfs" : "Ext4";
 }
 
-PowerCutVolume::PowerCutVolume(JournalingFileSystem kind) {
-    if (::geteuid() != 0) {
-        whyNot_ = "making a volume on a loop device for the test needs root";
-        return;
-    }
-    if (::access("/dev/loop-control", R_OK | W_OK) != 0) {
-        whyNot_ = "no /dev/loop-control here, so no loop device can be had";
-        return;
-    }
-    work_ = std::make_unique<TemporaryFolder>();
-    folder_ = mountFileSystem(kind == JournalingFileSystem::Xfs ? "xfs" : "ext4", work_->path());
-}
-
-PowerCutVolume::~PowerCutVolume() {
-    if (work_) {
-        unmountFileSystem(work_->path());
-    }
-}
+PowerCutVolume::PowerCutVolume(JournalingFileSystem kind)
+    : volume_(kind == JournalingFileSystem::Xfs ? "xfs" : "ext4") {}
 
 void PowerCutVolume::cut() const {
-    run("cut");
+    volume_.run("cut");
 }
 
 void PowerCutVolume::restart() const {
-    run("restart");
-}
-
-void PowerCutVolume::run(const std::string& action) const {
-    const std::string errors = work_->at("errors");
-    if (!runFileSystemsScript({action, work_->path()}, "/dev/null", errors)) {
-        throw std::runtime_error("file-systems.sh " + action + ": " + contentOf(errors));
-    }
+    volume_.run("restart");
 }
 
 }  // namespace testing_support

@@ -8,11 +8,10 @@
 // what its journal holds reaches the disk, data that nobody synced does not, and nothing more is
 // written. The volume is then mounted again, as after a restart.
 
-#include <memory>
 #include <ostream>
 #include <string>
 
-#include "support/TemporaryFolder.h"
+#include "support/linux/LoopVolume.h"
 
 namespace testing_support {
 
@@ -28,14 +27,12 @@ class PowerCutVolume {
     /// Makes and mounts the volume. Where that cannot be, for want of root or of a loop device,
     /// folder() is empty and whyNot() says why; any other failure is thrown.
     explicit PowerCutVolume(JournalingFileSystem kind);
-    /// Unmounts it and lets its loop device go.
-    ~PowerCutVolume();
     PowerCutVolume(const PowerCutVolume&) = delete;
     PowerCutVolume& operator=(const PowerCutVolume&) = delete;
 
     /// The volume's root folder, which is not made current.
-    const std::string& folder() const { return folder_; }
-    const std::string& whyNot() const { return whyNot_; }
+    const std::string& folder() const { return volume_.folder(); }
+    const std::string& whyNot() const { return volume_.whyNot(); }
 
     /// Cuts the power now. From then on every call on the volume fails.
     void cut() const;
@@ -45,11 +42,7 @@ class PowerCutVolume {
     void restart() const;
 
   private:
-    void run(const std::string& action) const;
-
-    std::unique_ptr<TemporaryFolder> work_;
-    std::string folder_;
-    std::string whyNot_;
+    LoopVolume volume_;
 };
 
 }  // namespace testing_support

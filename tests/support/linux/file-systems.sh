@@ -17,6 +17,8 @@
 #        sshfs    a folder of an SFTP server, through sshfs, as an SSH server's folders are
 #        xfs      an XFS volume on a loop device, as a Linux disk is
 #        ext4     an ext4 volume on a loop device, with the options mkfs gives it
+#        btrfs    a btrfs volume on a loop device, with the options mkfs gives it
+# On XFS (as mkfs makes it) and btrfs, files can share blocks.
 # A power cut is the file system's own shutdown, as its test suite makes one: the journal is
 # written to the disk, and whatever data nobody synced is lost.
 set -euo pipefail
@@ -92,7 +94,7 @@ mount_image() {
 }
 
 # Sparse images: XFS takes no volume under 300 MiB, yet the test writes only a few of them.
-mount_journaling() {
+mount_loop_volume() {
     local kind=$1 image=${work}/volume.img folder=${work}/volume device
     mkdir -p "${folder}"
     case ${kind} in
@@ -104,12 +106,16 @@ mount_journaling() {
             quietly truncate -s 32M "${image}"
             quietly mkfs.ext4 -q -F "${image}"
             ;;
+        btrfs)
+            quietly truncate -s 300M "${image}"
+            quietly mkfs.btrfs -q -f "${image}"
+            ;;
     esac
     device=$(losetup --find --show "${image}") || fail "no loop device for the image"
     remember loop "${device}"
     quietly mount -t "${kind}" "${device}" "${folder}"
     remember mount "${folder}"
-    echo "${kind} ${device} ${folder}" >"${work}/journaling"
+    echo "${kind} ${device} ${folder}" >"${work}/loop-volume"
     echo "${folder}"
 }
 
@@ -198,7 +204,7 @@ case ${action} in
         work=${3:?the work folder}
         case ${kind} in
             ntfs | fat32 | exfat) mount_image "${kind}" ;;
-            xfs | ext4) mount_journaling "${kind}" ;;
+            xfs | ext4 | btrfs) mount_loop_volume "${kind}" ;;
             smb) mount_smb ;;
             sshfs) mount_sshfs ;;
             *) fail "no such kind: ${kind}" ;;
@@ -206,7 +212,7 @@ case ${action} in
         ;;
     cut | restart)
         work=${2:?the work folder}
-        read -r kind device folder <"${work}/journaling" || fail "no xfs or ext4 volume in ${work}"
+        read -r kind device folder <"${work}/loop-volume" || fail "no xfs or ext4 volume in ${work}"
         if [[ ${action} == cut ]]; then
             quietly xfs_io -x -c "shutdown -f" "${folder}"
         else
