@@ -74,6 +74,14 @@ void BenchmarkOptions::addPath(const char* name, const char* valueName,
         });
 }
 
+void BenchmarkOptions::addText(const char* name, const char* valueName, std::string& value,
+                               const char* help) {
+    add(name, valueName, help, QString::fromStdString(value), [&value](const QString& text) {
+        value = text.toStdString();
+        return QString();
+    });
+}
+
 void BenchmarkOptions::addFlag(const char* name, bool& value, const char* help) {
     add(name, "", help, QString(), [&value](const QString&) {
         value = true;

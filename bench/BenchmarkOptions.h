@@ -20,6 +20,8 @@ class BenchmarkOptions {
     /// `--name VALUE`, a file or folder.
     void addPath(const char* name, const char* valueName, std::filesystem::path& value,
                  const char* help);
+    /// `--name VALUE`, any text.
+    void addText(const char* name, const char* valueName, std::string& value, const char* help);
     /// `--name`, which sets `value`.
     void addFlag(const char* name, bool& value, const char* help);
 

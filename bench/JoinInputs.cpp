@@ -3,6 +3,7 @@
 
 #include "JoinInputs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,11 +19,15 @@ void makeJoinInputs() {
             continue;
         }
         std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        for (std::uintmax_t written = 0; written < joinInputSize; written += block.size() * 8) {
+        for (std::uintmax_t written = 0; written < joinInputSize;) {
             for (auto& word : block) {
                 word = random();
             }
-            out.write(reinterpret_cast<const char*>(block.data()), block.size() * 8);
+            const std::uintmax_t piece =
+                std::min<std::uintmax_t>(block.size() * 8, joinInputSize - written);
+            out.write(reinterpret_cast<const char*>(block.data()),
+                      static_cast<std::streamsize>(piece));
+            written += piece;
         }
         if (!out) {
             quitBenchmark("cannot write " + name);

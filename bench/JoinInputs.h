@@ -11,7 +11,9 @@
 // The inputs of the large join: four files of random bytes, which no file system compresses or
 // shares, in the current directory.
 
-inline constexpr std::uintmax_t joinInputSize = std::uintmax_t{512} << 20;
+/// 512 MiB each: whole blocks of any file system, so that a join can share every block of each;
+/// a benchmark may make them a few bytes longer, past whole blocks.
+inline std::uintmax_t joinInputSize = std::uintmax_t{512} << 20;
 inline const std::vector<std::string> joinInputs{"in1.mpg", "in2.mpg", "in3.mpg", "in4.mpg"};
 
 /// Makes the inputs that are missing or of another size.

@@ -24,8 +24,18 @@
 // against that join followed by a sync of its output: what syncing a new name too would cost.
 // The small join is timed over an earlier file too.
 //
+// Where the file system shares blocks between files (btrfs, XFS), a join of inputs of whole blocks
+// shares theirs with the output instead of copying them, as `cat` does through copy_file_range;
+// after the 2 GiB rounds, one more join and one more `cat` say how many new blocks the output took
+// on the disk. --unaligned makes each input 1000 bytes longer, past whole blocks. --file-systems
+// makes a volume of each kind listed on a loop device (a tmpfs for tmpfs), as root, and runs the
+// benchmark there, one kind after the other. --many-files N joins N files of 1 KiB through the
+// window against `cat f* > out` of them.
+//
 //   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--synced-rounds N]
-//                       [--pause SECONDS] [--folder DIR] [--cold] [--memory REPEAT]
+//                       [--many-files N] [--many-rounds N] [--unaligned] [--pause SECONDS]
+//                       [--folder DIR] [--file-systems LIST] [--cold] [--no-memory]
+//                       [--memory REPEAT]
 //
 // --busy-rounds runs as many rounds again with every CPU the benchmark may use kept busy by a
 // shell loop, as a user's machine is while it builds or renders. --pause waits before each timed
@@ -41,10 +51,12 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,9 +71,12 @@
 #include "JoinInputs.h"
 #include "JoinThroughWindow.h"
 #include "RoundTimes.h"
+#include "app/JoinFiles.h"
 #include "app/Mpeg.h"
+#include "linux/BenchVolume.h"
 #include "linux/BusyMachine.h"
 #include "linux/ChildProcess.h"
+#include "linux/NewBlocks.h"
 #include "linux/VirtualDisplay.h"
 #include "toolkit/TApplication.h"
 
@@ -162,10 +177,15 @@ double timeWritingInto(const std::string& name, Write write) {
 double timeWriteFloor() {
     std::vector<char> block(128 << 10, '\x5a');
     return timeWritingInto("floor-out.mpg", [&](int out) {
+        const std::uintmax_t total = joinInputs.size() * joinInputSize;
         std::uintmax_t written = 0;
-        while (written < joinInputs.size() * joinInputSize &&
-               ::write(out, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
-            written += block.size();
+        while (written < total) {
+            const ssize_t n =
+                ::write(out, block.data(), std::min<std::uintmax_t>(block.size(), total - written));
+            if (n <= 0) {
+                break;
+            }
+            written += static_cast<std::uintmax_t>(n);
         }
         return written;
     });
@@ -438,6 +458,109 @@ void measureBigJoin(int rounds, bool cold, int pauseSeconds, const char* machine
     std::printf("\n");
 }
 
+// How many new blocks the output of the join's copy and of `cat` took on the disk, each once
+// more, untimed: where blocks are shared with the inputs, none.
+void measureNewBlocks() {
+    const std::string outputPath = std::filesystem::absolute(joinOutput).string();
+    readJoinInputs();
+    if (JoinFiles(joinInputs, outputPath, [] {})) {
+        quitBenchmark("the join's copy did not complete");
+    }
+    const std::uintmax_t join = newBlockBytes(joinOutput);
+    std::filesystem::remove(joinOutput);
+    std::vector<std::string> words{"cat"};
+    words.insert(words.end(), joinInputs.begin(), joinInputs.end());
+    runProgram(words, "cat-out.mpg");
+    const std::uintmax_t cat = newBlockBytes("cat-out.mpg");
+    std::filesystem::remove("cat-out.mpg");
+    const double size = static_cast<double>(joinInputs.size() * joinInputSize);
+    std::printf(
+        "new blocks the output took on the disk: join %.1f MiB (%.2f %% of its size), cat %.1f "
+        "MiB (%.2f %%)\n",
+        static_cast<double>(join) / (1 << 20), 100 * static_cast<double>(join) / size,
+        static_cast<double>(cat) / (1 << 20), 100 * static_cast<double>(cat) / size);
+}
+
+// Many small files, as a folder of clips cut short: `count` files of 1 KiB, joined through the
+// window against `cat f* > out` of them in a shell, taking turns at going first. The files are
+// made for these rounds alone, and removed after them, so that the other rounds read a folder
+// of a few files.
+void measureManyFiles(int count, int rounds) {
+    constexpr std::uintmax_t size = 1024;
+    std::vector<std::string> files;
+    char name[32];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "f%06d.mpg", i);
+        files.emplace_back(name);
+        std::ofstream(files.back(), std::ios::binary | std::ios::trunc)
+            << std::string(size, static_cast<char>('a' + i % 26));
+    }
+    ::sync();
+    std::printf("%d files of %ju bytes\nround  join ms   cat ms  join/cat\n", count, size);
+    std::vector<double> join;
+    std::vector<double> cat;
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((round + turn) % 2 == 0) {
+                join.push_back(timeJoinThroughWindow(files, size) * 1000);
+            } else {
+                cat.push_back(seconds(runProgram({"sh", "-c", "cat f* > many-out.mpg"})) * 1000);
+                std::filesystem::remove("many-out.mpg");
+            }
+        }
+        std::printf("%5d  %7.1f  %7.1f  %8.2f\n", round + 1, join.back(), cat.back(),
+                    join.back() / cat.back());
+        std::fflush(stdout);
+    }
+    std::printf(
+        "%d files: join median %.1f ms (%.1f-%.1f), %.2f us a file; cat median %.1f ms "
+        "(%.1f-%.1f), %.2f us a file; join/cat %.2f\n",
+        count, median(join), fastest(join), slowest(join), median(join) * 1000 / count, median(cat),
+        fastest(cat), slowest(cat), median(cat) * 1000 / count, median(join) / median(cat));
+    for (const std::string& file : files) {
+        std::filesystem::remove(file);
+    }
+}
+
+// The options given but --file-systems, for the benchmark's run of itself on each volume.
+std::vector<std::string> argumentsBut(int argc, char** argv, const std::string& option) {
+    std::vector<std::string> kept;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == option) {
+            ++i;
+        } else if (!argument.starts_with(option + "=")) {
+            kept.push_back(argument);
+        }
+    }
+    return kept;
+}
+
+// Runs this benchmark with `arguments` in a volume of each kind of `kinds` (a comma-separated
+// list), one after the other.
+void runOnFileSystems(const std::string& kinds, const std::vector<std::string>& arguments) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::size_t from = 0;
+    while (from <= kinds.size()) {
+        const std::size_t comma = std::min(kinds.find(',', from), kinds.size());
+        const std::string kind = kinds.substr(from, comma - from);
+        from = comma + 1;
+        // The inputs, one output at a time and room for the file system's own.
+        const BenchVolume volume(kind, std::uintmax_t{6} << 30);
+        std::printf("== %s\n", kind.c_str());
+        std::fflush(stdout);
+        std::vector<std::string> words{self, "--folder", (volume.folder() / "bench").string(),
+                                       "--no-memory"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        // A run that fails has said why; the volume is taken down all the same.
+        const pid_t run = startProgram(words);
+        int status = 0;
+        if (::waitpid(run, &status, 0) != run || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::printf("the run on %s failed\n", kind.c_str());
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -447,6 +570,11 @@ int main(int argc, char** argv) {
     int smallRounds = 12;
     int syncedRounds = 0;
     int memoryRepeat = -1;
+    int manyFiles = 0;
+    int manyRounds = 9;
+    bool unaligned = false;
+    bool noMemory = false;
+    std::string fileSystems;
     bool cold = false;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillect-bench";
     BenchmarkOptions options;
@@ -460,7 +588,16 @@ int main(int argc, char** argv) {
                        "with a sync and the join under a new name");
     options.addInteger("pause", "SECONDS", pauseSeconds, 0,
                        "seconds to wait before each timed copy of the 2 GiB join");
+    options.addInteger("many-files", "N", manyFiles, 0,
+                       "files of 1 KiB to join through the window beside cat f* > out of them");
+    options.addInteger("many-rounds", "N", manyRounds, 1, "rounds of the join of many files");
+    options.addFlag("unaligned", unaligned,
+                    "make each large input 1000 bytes longer, past whole blocks");
     options.addPath("folder", "DIR", folder, "where the inputs are made and joined");
+    options.addText("file-systems", "LIST", fileSystems,
+                    "as root, run in a volume of each kind listed (xfs,btrfs,ext4,tmpfs) made on a "
+                    "loop device, one after the other, instead of in --folder");
+    options.addFlag("no-memory", noMemory, "skip the memory a join adds");
     options.addFlag("cold", cold,
                     "drop every cache before each timed copy, as root, instead of reading the "
                     "inputs again");
@@ -468,7 +605,14 @@ int main(int argc, char** argv) {
                        "the benchmark's call of itself: the memory one join of the inputs REPEAT "
                        "times adds; -1, none");
     options.parse(argc, argv);
+    if (unaligned) {
+        joinInputSize += 1000;
+    }
     const std::string display = useXDisplay();
+    if (!fileSystems.empty()) {
+        runOnFileSystems(fileSystems, argumentsBut(argc, argv, "--file-systems"));
+        return 0;
+    }
     std::filesystem::create_directories(folder);
     folder = std::filesystem::canonical(folder);
     std::filesystem::current_path(folder);
@@ -500,6 +644,7 @@ int main(int argc, char** argv) {
     }
     if (rounds > 0) {
         measureBigJoin(rounds, cold, pauseSeconds, "the machine otherwise idle");
+        measureNewBlocks();
     }
     if (syncedRounds > 0) {
         measureSyncedJoins(syncedRounds, pauseSeconds);
@@ -510,6 +655,12 @@ int main(int argc, char** argv) {
                        (std::to_string(busy.threads()) + " busy threads beside").c_str());
     }
 
+    if (manyFiles > 0) {
+        measureManyFiles(manyFiles, manyRounds);
+    }
+    if (noMemory) {
+        return 0;
+    }
     const long none = memoryGrowthKiBInAProcessOfItsOwn(folder, 0);
     const long two = memoryGrowthKiBInAProcessOfItsOwn(folder, 1);
     const long eight = memoryGrowthKiBInAProcessOfItsOwn(folder, 4);

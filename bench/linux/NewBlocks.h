@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2027 The Quillect developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The bytes of the blocks the file `path` holds on its disk for itself alone: its extents that
+/// the file system does not flag as shared with another file (FIEMAP), once written to the disk,
+/// since a file system may give a file its blocks only then. df may not show them: btrfs frees
+/// and counts space late. Quits the benchmark where the extents cannot be read.
+std::uintmax_t newBlockBytes(const std::string& path);
