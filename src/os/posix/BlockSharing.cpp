@@ -32,11 +32,17 @@ bool LearnBlocks(OpenFile& to) {
     return true;
 }
 
-// How many bytes of `from`, from `start`, fill whole blocks on `to`'s volume.
-off_t WholeBlocksFrom(const OpenFile& from, off_t start, const OpenFile& to) {
+// How many bytes of `from`, from its position on, fill whole blocks on `to`'s volume; `start`
+// is that position. The size is looked at first: most small files end there, without a look
+// at their position.
+off_t WholeBlocksFrom(const OpenFile& from, const OpenFile& to, off_t& start) {
     struct stat read{};
     if (::fstat(from.fd, &read) != 0 || !S_ISREG(read.st_mode) || read.st_dev != to.device ||
-        start % to.blockSize != 0 || read.st_size <= start) {
+        read.st_size < to.blockSize) {
+        return 0;
+    }
+    start = from.Position();
+    if (start < 0 || start % to.blockSize != 0 || read.st_size <= start) {
         return 0;
     }
     return (read.st_size - start) / to.blockSize * to.blockSize;
@@ -66,8 +72,8 @@ std::int64_t ShareBlocks(File fromHandle, File toHandle) {
     if (at < 0 || at % to->blockSize != 0) {
         return 0;
     }
-    const off_t start = from->Position();
-    const off_t count = start < 0 ? 0 : WholeBlocksFrom(*from, start, *to);
+    off_t start = 0;
+    const off_t count = WholeBlocksFrom(*from, *to, start);
     if (count == 0 || to->FinishWriting() != 0 || from->DropReadAhead() != 0) {
         return 0;
     }

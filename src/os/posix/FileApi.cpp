@@ -69,9 +69,15 @@ int LockFor(std::uint32_t access, std::uint32_t share) {
     return exclusive ? LOCK_EX : LOCK_SH;
 }
 
+// The status flags of a descriptor this layer opened itself, but for O_NONBLOCK: none.
+constexpr int OwnStatusFlags = 0;
+// A descriptor opened elsewhere, whose status flags are asked for.
+constexpr int UnknownStatusFlags = -1;
+
 // Makes an open descriptor fit for a handle: a regular file, locked as the sharing asks, its
-// reads and writes blocking. Returns 0 or the reason it is not.
-int TakeOver(int fd, std::uint32_t access, std::uint32_t share) {
+// reads and writes blocking, its other status flags `statusFlags` or, where unknown, as they
+// are. Returns 0 or the reason it is not.
+int TakeOver(int fd, std::uint32_t access, std::uint32_t share, int statusFlags) {
     struct stat opened{};
     if (::fstat(fd, &opened) != 0) {
         return errno;
@@ -84,15 +90,20 @@ int TakeOver(int fd, std::uint32_t access, std::uint32_t share) {
             return errno == EWOULDBLOCK ? EBUSY : errno;
         }
     }
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    // Each call counts where many small files are joined: the flags are asked for only where
+    // they are not known.
+    if (statusFlags == UnknownStatusFlags && (statusFlags = ::fcntl(fd, F_GETFL)) < 0) {
+        return errno;
+    }
+    if (::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
         return errno;
     }
     return 0;
 }
 
 // Takes the descriptor into the handle table once it is fit for a handle; closes it otherwise.
-File HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share) {
-    if (const int error = TakeOver(fd.Get(), access, share)) {
+File HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share, int statusFlags) {
+    if (const int error = TakeOver(fd.Get(), access, share, statusFlags)) {
         Fail(error);
         return NoFile;
     }
@@ -128,7 +139,7 @@ File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::
         return NoFile;
     }
     const int opened = fd.Get();
-    const File handle = HandleFor(std::move(fd), desiredAccess, shareMode);
+    const File handle = HandleFor(std::move(fd), desiredAccess, shareMode, OwnStatusFlags);
     // Emptied only once the lock is held, so that a file another handle holds is never touched.
     if (handle != NoFile && creationDisposition == CREATE_ALWAYS && ::ftruncate(opened, 0) != 0) {
         const int error = errno;
@@ -140,7 +151,7 @@ File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::
 }
 
 File HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode) {
-    return HandleFor(UniqueDescriptor(fd), desiredAccess, shareMode);
+    return HandleFor(UniqueDescriptor(fd), desiredAccess, shareMode, UnknownStatusFlags);
 }
 
 void WriteBackAsWritten(File handle) {
