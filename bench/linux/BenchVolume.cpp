@@ -18,7 +18,9 @@ namespace {
 const std::map<std::string, std::vector<std::string>> makeFileSystem{
     {"xfs", {"mkfs.xfs", "-q", "-f"}},
     {"btrfs", {"mkfs.btrfs", "-q", "-f"}},
-    {"ext4", {"mkfs.ext4", "-q", "-F"}},
+    // Its tables written at once, as on a disk in use: else the kernel writes them in the
+    // background for minutes, beside the copies timed.
+    {"ext4", {"mkfs.ext4", "-q", "-F", "-E", "lazy_itable_init=0,lazy_journal_init=0"}},
 };
 
 // Runs `words` quietly; false where it fails, unlike runProgram, so that a volume half made is
