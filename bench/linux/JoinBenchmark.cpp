@@ -62,6 +62,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -466,19 +467,23 @@ void measureNewBlocks() {
     if (JoinFiles(joinInputs, outputPath, [] {})) {
         quitBenchmark("the join's copy did not complete");
     }
-    const std::uintmax_t join = newBlockBytes(joinOutput);
+    const std::optional<std::uintmax_t> join = newBlockBytes(joinOutput);
     std::filesystem::remove(joinOutput);
     std::vector<std::string> words{"cat"};
     words.insert(words.end(), joinInputs.begin(), joinInputs.end());
     runProgram(words, "cat-out.mpg");
-    const std::uintmax_t cat = newBlockBytes("cat-out.mpg");
+    const std::optional<std::uintmax_t> cat = newBlockBytes("cat-out.mpg");
     std::filesystem::remove("cat-out.mpg");
+    if (!join || !cat) {
+        std::printf("new blocks the output took: the file system keeps no map of extents\n");
+        return;
+    }
     const double size = static_cast<double>(joinInputs.size() * joinInputSize);
     std::printf(
         "new blocks the output took on the disk: join %.1f MiB (%.2f %% of its size), cat %.1f "
         "MiB (%.2f %%)\n",
-        static_cast<double>(join) / (1 << 20), 100 * static_cast<double>(join) / size,
-        static_cast<double>(cat) / (1 << 20), 100 * static_cast<double>(cat) / size);
+        static_cast<double>(*join) / (1 << 20), 100 * static_cast<double>(*join) / size,
+        static_cast<double>(*cat) / (1 << 20), 100 * static_cast<double>(*cat) / size);
 }
 
 // Many small files, as a folder of clips cut short: `count` files of 1 KiB, joined through the

@@ -10,11 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "QuitBenchmark.h"
 
-std::uintmax_t newBlockBytes(const std::string& path) {
+std::optional<std::uintmax_t> newBlockBytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         quitBenchmark("cannot open " + path);
@@ -31,6 +32,10 @@ std::uintmax_t newBlockBytes(const std::string& path) {
         map->fm_flags = FIEMAP_FLAG_SYNC;
         map->fm_extent_count = batch;
         if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) {
+            if (errno == EOPNOTSUPP) {
+                ::close(fd);
+                return std::nullopt;
+            }
             quitBenchmark("cannot read the extents of " + path);
         }
         for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
