@@ -103,8 +103,10 @@ tests=(
     gvfs-fuse
     openssh-sftp-server
     sshfs
-    # XFS volumes for the power-cut tests, and xfs_io, which cuts the power of XFS and ext4 alike.
+    # XFS and ext4 volumes for the power-cut tests (mkfs.xfs, mkfs.ext4), and xfs_io, which cuts
+    # the power of XFS and ext4 alike; a minimal Debian 13 has neither.
     xfsprogs
+    e2fsprogs
     # btrfs volumes, where the join shares its inputs' blocks with the output, as on XFS.
     btrfs-progs
     # The project's code style, in one version on every release: the layout clang-format gives

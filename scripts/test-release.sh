@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Tries Quillect on a Debian release as a new user of that release would: makes a clean system of
-# it with debootstrap, clones the project's committed state into it with ../shared beside the
+# it with debootstrap, as minimal as a container image, clones the project's committed state into it with ../shared beside the
 # clone, and runs the README's test command there as root, with no display and no standard
 # input, /tmp as the release has it at boot. Once the command has ended, no SSH or Samba server
 # may run in the system or be enabled for its boot. The system is removed afterwards, whatever
@@ -72,8 +72,10 @@ trap remove_system EXIT
 
 echo "test-release.sh: making a clean Debian ${release} system in ${system} from ${mirror}"
 mkdir -p /var/cache/quillect/debootstrap
-if ! debootstrap --cache-dir=/var/cache/quillect/debootstrap "${release}" "${system}" \
-    "${mirror}" </dev/null >"${system}.log" 2>&1; then
+# As minimal as a container image (the minbase variant: the essential packages and apt), so that
+# whatever package the project's scripts forget to install shows here.
+if ! debootstrap --variant=minbase --cache-dir=/var/cache/quillect/debootstrap "${release}" \
+    "${system}" "${mirror}" </dev/null >"${system}.log" 2>&1; then
     tail -n 20 "${system}.log" >&2
     echo "test-release.sh: debootstrap failed; its log is ${system}.log" >&2
     exit 1
@@ -97,16 +99,30 @@ git clone --quiet --no-hardlinks "${PWD}" "${system}/work/quillect"
 echo "test-release.sh: system ready in $((SECONDS - started)) s; running ${command[*]}" \
     "in a clone of $(git rev-parse --short HEAD)"
 
-# /tmp as the release has it at boot: a tmpfs of its own where systemd mounts one by default
-# (Debian 13 on), with the options of its unit, unless the system masks it; else a folder of the
-# root file system.
+# /tmp as the release has it at boot: a tmpfs of its own where the release's systemd mounts one
+# by default (Debian 13 on), with the options of its unit; else a folder of the root file
+# system. A minimal system has no systemd: its unit is read from the release's own package.
 tmp_options=
-for unit in "${system}/usr/lib/systemd/system/tmp.mount" "${system}/lib/systemd/system/tmp.mount"; do
-    if [[ -f ${unit} && ! -L ${system}/etc/systemd/system/tmp.mount ]]; then
-        tmp_options=$(sed -n 's/^Options=//p' "${unit}" | sed 's/%%/%/g')
-        break
-    fi
-done
+# shellcheck disable=SC2016 # the inner shell expands its own variables
+tmp_unit=$(chroot "${system}" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin bash -c '
+    set -euo pipefail
+    folder=$(mktemp -d)
+    # apt fetches as its own user, into a folder that user may write.
+    chown _apt "${folder}"
+    cd "${folder}"
+    apt-get -qq update </dev/null >/dev/null
+    apt-get -qq download systemd </dev/null >/dev/null
+    dpkg-deb --fsys-tarfile systemd_*.deb |
+        tar -xO ./usr/lib/systemd/system/tmp.mount ./lib/systemd/system/tmp.mount 2>/dev/null ||
+        true
+    cd / && rm -rf "${folder}"
+') || {
+    echo "test-release.sh: cannot read the ${release} systemd package's units" >&2
+    exit 1
+}
+if [[ -n ${tmp_unit} ]]; then
+    tmp_options=$(sed -n 's/^Options=//p' <<<"${tmp_unit}" | sed 's/%%/%/g')
+fi
 if [[ -n ${tmp_options} ]]; then
     echo "test-release.sh: /tmp is a tmpfs (${tmp_options}), as the release mounts it"
 else
