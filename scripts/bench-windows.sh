@@ -19,13 +19,13 @@ if [[ ! -f ${program} ]]; then
 fi
 for command in Xvfb openbox xprop; do
     if ! command -v "${command}" >/dev/null; then
-        echo "bench-windows.sh: no ${command} (scripts/install-dependencies.sh tests installs it)" >&2
+        echo "bench-windows.sh: no ${command} (scripts/lib/install-package-sets.sh tests installs it)" >&2
         exit 1
     fi
 done
 
-# shellcheck source=scripts/wine-session.sh
-source scripts/wine-session.sh
+# shellcheck source=scripts/lib/wine-session.sh
+source scripts/lib/wine-session.sh
 start_wine_session bench-windows.sh openbox
 # A window manager is at work once it names its check window on the root window.
 for _ in $(seq 200); do

@@ -62,8 +62,8 @@ done
 set -- "${signing[@]}" "${cmake_settings[@]}"
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-# shellcheck source=scripts/invoking-user.sh
-source scripts/invoking-user.sh
+# shellcheck source=scripts/lib/invoking-user.sh
+source scripts/lib/invoking-user.sh
 
 build="build-windows"
 
@@ -144,7 +144,7 @@ packages=(
     xdotool
     xz-utils
 )
-scripts/install-packages.sh --for "the Windows build" "${packages[@]}"
+scripts/lib/install-missing-packages.sh --for "the Windows build" "${packages[@]}"
 person=$(invoking_user)
 if [[ -n ${person} ]]; then
     continue_as "${person}" "$@"
@@ -167,7 +167,7 @@ if ! qt=$(cached_qt); then
     else
         echo "build-windows.sh: no Qt ${qt_version} for Windows at hand; building it from the" \
             "release's qt6-base source package into ${cache} (about 40 minutes, once)"
-        scripts/build-windows-qt.sh "${cache}"
+        scripts/lib/build-windows-qt.sh "${cache}"
     fi
     qt=$(cached_qt)
 fi

@@ -13,10 +13,10 @@
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-# shellcheck source=scripts/invoking-user.sh
-source scripts/invoking-user.sh
+# shellcheck source=scripts/lib/invoking-user.sh
+source scripts/lib/invoking-user.sh
 
-scripts/install-dependencies.sh program virtual-display screenshot </dev/null
+scripts/lib/install-package-sets.sh program virtual-display screenshot </dev/null
 person=$(invoking_user)
 if [[ -n ${person} ]]; then
     continue_as "${person}" "$@"

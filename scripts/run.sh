@@ -10,8 +10,8 @@
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-# shellcheck source=scripts/invoking-user.sh
-source scripts/invoking-user.sh
+# shellcheck source=scripts/lib/invoking-user.sh
+source scripts/lib/invoking-user.sh
 
 person=$(invoking_user)
 if ((EUID == 0)) && [[ -z ${person} ]] && display_at_hand; then
@@ -28,7 +28,7 @@ if [[ -n ${WAYLAND_DISPLAY:-} ]]; then
 elif [[ -z ${DISPLAY:-} ]]; then
     sets+=(virtual-display)
 fi
-scripts/install-dependencies.sh "${sets[@]}"
+scripts/lib/install-package-sets.sh "${sets[@]}"
 if [[ -n ${person} ]]; then
     continue_as "${person}" "$@"
 fi

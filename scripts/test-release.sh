@@ -33,7 +33,7 @@ if [[ ${EUID} -ne 0 ]]; then
     exit 1
 fi
 shared=$(realpath ../shared)
-scripts/install-packages.sh debootstrap git
+scripts/lib/install-missing-packages.sh debootstrap git
 
 # The mirror this machine installs from, which the new system takes too.
 # shellcheck disable=SC2016 # apt's format fields, which apt expands, not the shell

@@ -18,8 +18,8 @@ if [[ ! -f ${build}/CTestTestfile.cmake ]]; then
     exit 1
 fi
 
-# shellcheck source=scripts/wine-session.sh
-source scripts/wine-session.sh
+# shellcheck source=scripts/lib/wine-session.sh
+source scripts/lib/wine-session.sh
 
 started=${SECONDS}
 start_wine_session test-windows.sh

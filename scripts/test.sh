@@ -14,8 +14,8 @@
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-# shellcheck source=scripts/invoking-user.sh
-source scripts/invoking-user.sh
+# shellcheck source=scripts/lib/invoking-user.sh
+source scripts/lib/invoking-user.sh
 
 # Says what each part took, so that the suite's cost stays known on every machine it runs on.
 part_started=${SECONDS}
@@ -46,7 +46,7 @@ say_outcome() {
 }
 trap say_outcome EXIT
 
-scripts/install-dependencies.sh program package tests </dev/null
+scripts/lib/install-package-sets.sh program package tests </dev/null
 part_done "installing what was missing"
 person=$(invoking_user)
 if [[ -n ${person} ]]; then

@@ -44,7 +44,7 @@ std::string startServer() {
     }
     ::close(ready[0]);
     if (number.empty()) {
-        quitBenchmark("Xvfb did not start (scripts/install-dependencies.sh installs it)");
+        quitBenchmark("Xvfb did not start (scripts/lib/install-package-sets.sh installs it)");
     }
     return ":" + number;
 }
@@ -70,7 +70,7 @@ std::string useXDisplay() {
         for (int attempt = 0; !windowManagerRunning(display); ++attempt) {
             if (attempt == 400) {
                 quitBenchmark(
-                    "openbox did not start (scripts/install-dependencies.sh installs it)");
+                    "openbox did not start (scripts/lib/install-package-sets.sh installs it)");
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

@@ -161,7 +161,7 @@ if ${whole_suite}; then
     command=scripts/test.sh seconds=7200
 else
     step "what the test command installs, as ${account}"
-    command="scripts/install-dependencies.sh program package tests" seconds=1800
+    command="scripts/lib/install-package-sets.sh program package tests" seconds=1800
 fi
 log=${home}/tests.log
 started=${SECONDS}

@@ -51,7 +51,7 @@ class ErrorBoxInTheUsersLocale : public MainWindow,
         // The reason is the C library's, in the locale the user logged in with.
         ASSERT_NE(::setlocale(LC_ALL, c.locale), nullptr)
             << "the locale " << c.locale
-            << " is not installed (scripts/install-dependencies.sh tests installs locales-all)";
+            << " is not installed (scripts/lib/install-package-sets.sh tests installs locales-all)";
         ASSERT_NE(reasonIn(c.locale, ENOENT), reasonIn("C", ENOENT))
             << "the C library has no texts in " << c.locale << " (libc-l10n)";
         folder.writeFile("b.mpg", "B");

@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Installs the Debian packages that Quillect needs for what is named, those that are missing:
-# through sudo where the user is not root (scripts/install-packages.sh). The same names on
+# through sudo where the user is not root (scripts/lib/install-missing-packages.sh). The same names on
 # Debian 12, Debian 13 and unstable.
 #
-# Usage: install-dependencies.sh SET...
+# Usage: install-package-sets.sh SET...
 #   program          building and running Quillect (scripts/run.sh, scripts/package.sh)
 #   virtual-display  running it where there is no display, on a virtual X display
 #   wayland          running it natively on a Wayland desktop
@@ -144,12 +144,12 @@ for set in "$@"; do
         package) packages+=("${package[@]}") && purposes+=("its Debian package") ;;
         tests) packages+=("${tests[@]}") && purposes+=("its test suite") ;;
         screenshot) packages+=("${screenshot[@]}") && purposes+=("its screenshot") ;;
-        *) echo "install-dependencies.sh: no such set: ${set}" >&2 && exit 1 ;;
+        *) echo "install-package-sets.sh: no such set: ${set}" >&2 && exit 1 ;;
     esac
 done
 purpose=$(IFS=, && echo "${purposes[*]}")
 
 # The Samba server the tests start on their own is never the machine's: installing it neither
 # starts its services nor enables them for boot.
-exec "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" --for "${purpose//,/, }" \
+exec "$(dirname "${BASH_SOURCE[0]}")/install-missing-packages.sh" --for "${purpose//,/, }" \
     --server samba "${packages[@]}"

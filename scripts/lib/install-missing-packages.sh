@@ -14,7 +14,7 @@
 # installed are disabled again. Such servers are started by the tests themselves, on 127.0.0.1,
 # with configurations of their own.
 #
-# Usage: install-packages.sh [--for WHAT] [--server PACKAGE]... PACKAGE...
+# Usage: install-missing-packages.sh [--for WHAT] [--server PACKAGE]... PACKAGE...
 #   --for WHAT        what the packages are for, said to a user who must install them
 #   --server PACKAGE  a package among those named whose services must stay off
 set -euo pipefail
@@ -42,20 +42,20 @@ if ((${#missing[@]} == 0)); then
 fi
 
 if [[ ${EUID} -ne 0 ]]; then
-    echo "install-packages.sh: ${purpose} needs these Debian packages, which are missing:" \
+    echo "install-missing-packages.sh: ${purpose} needs these Debian packages, which are missing:" \
         "${missing[*]}" >&2
     if ! command -v sudo >/dev/null; then
-        echo "install-packages.sh: sudo is not installed; as root, run:" \
+        echo "install-missing-packages.sh: sudo is not installed; as root, run:" \
             "apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
-    echo "install-packages.sh: installing them with sudo (it may ask for your password)" >&2
+    echo "install-missing-packages.sh: installing them with sudo (it may ask for your password)" >&2
     own_servers=()
     for server in "${servers[@]}"; do
         own_servers+=(--server "${server}")
     done
     if ! sudo -- "$0" --for "${purpose}" "${own_servers[@]}" "${missing[@]}"; then
-        echo "install-packages.sh: could not install them through sudo; ask whoever" \
+        echo "install-missing-packages.sh: could not install them through sudo; ask whoever" \
             "administers this machine to install them, or run as root:" \
             "apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
@@ -81,7 +81,7 @@ remove_own_policy() {
 trap remove_own_policy EXIT
 if [[ ! -e ${policy} ]]; then
     own_policy=true
-    printf '#!/bin/sh\n# Quillect'"'"'s install-packages.sh: no service starts while it installs.\nexit 101\n' \
+    printf '#!/bin/sh\n# Quillect'"'"'s install-missing-packages.sh: no service starts while it installs.\nexit 101\n' \
         >"${policy}"
     chmod 755 "${policy}"
 fi
@@ -108,14 +108,14 @@ for server in "${servers[@]}"; do
                     else
                         grep "/${unit}\$" <<<"${new_links}" | xargs rm -f
                     fi
-                    echo "install-packages.sh: ${unit} of ${server} is left disabled"
+                    echo "install-missing-packages.sh: ${unit} of ${server} is left disabled"
                 fi
                 ;;
             /etc/init.d/*)
                 script=${file##*/}
                 if grep -qE "/S[0-9]*${script}\$" <<<"${new_links}"; then
                     update-rc.d "${script}" disable >/dev/null 2>&1
-                    echo "install-packages.sh: /etc/init.d/${script} of ${server} is left disabled"
+                    echo "install-missing-packages.sh: /etc/init.d/${script} of ${server} is left disabled"
                 fi
                 ;;
         esac

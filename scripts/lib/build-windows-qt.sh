@@ -9,16 +9,16 @@
 # CACHE/qt6-base-<version>-mingw64. About 40 minutes on 2 cores.
 # scripts/build-windows.sh runs it when no Qt for Windows of that version is at hand.
 # Usage (unattended; a user who is not root is asked for the sudo password where the
-# release's source entries must be added): scripts/build-windows-qt.sh CACHE
+# release's source entries must be added): scripts/lib/build-windows-qt.sh CACHE
 set -euo pipefail
 
 cache=${1:?usage: build-windows-qt.sh CACHE}
 work=${cache}/qt-build
 export DEBIAN_FRONTEND=noninteractive
-project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 toolchain=${project}/cmake/mingw-w64-x86_64-compilers.cmake
 
-"${project}/scripts/install-packages.sh" --for "building Qt for Windows" \
+"${project}/scripts/lib/install-missing-packages.sh" --for "building Qt for Windows" \
     g++-mingw-w64-x86-64-posix ninja-build cmake perl qt6-base-dev qt6-base-dev-tools xz-utils \
     dpkg-dev
 as_root() {
