@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Installs the Debian packages that Quillect needs for what is named, those that are missing:
-# through sudo where the user is not root (scripts/lib/install-missing-packages.sh). The same names on
-# Debian 12, Debian 13 and unstable.
+# through sudo where the user is not root (scripts/lib/install-missing-packages.sh). The same
+# names on Debian 12, Debian 13 and unstable.
 #
-# Usage: install-package-sets.sh SET...
+# Usage: install-package-sets.sh [--list] SET...
+#   --list           print the sets' packages, one a line, and install nothing
 #   program          building and running Quillect (scripts/run.sh, scripts/package.sh)
 #   virtual-display  running it where there is no display, on a virtual X display
 #   wayland          running it natively on a Wayland desktop
@@ -14,6 +15,12 @@
 #   tests            the test suite, beside the program's and the package's (scripts/test.sh)
 #   screenshot       taking the README's picture of the window (scripts/make-screenshot.sh)
 set -euo pipefail
+
+list=false
+if [[ ${1:-} == --list ]]; then
+    list=true
+    shift
+fi
 
 program=(
     # Toolchain; g++ also brings the AddressSanitizer and UBSan run times.
@@ -148,6 +155,10 @@ for set in "$@"; do
     esac
 done
 purpose=$(IFS=, && echo "${purposes[*]}")
+if ${list}; then
+    printf '%s\n' "${packages[@]}" | sort -u
+    exit 0
+fi
 
 # The Samba server the tests start on their own is never the machine's: installing it neither
 # starts its services nor enables them for boot.
