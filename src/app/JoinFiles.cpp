@@ -6,11 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "ProgramIdentity.h"
-#include "app/Mpeg.h"
 #include "os/BlockSharing.h"
 #include "os/FileApi.h"
 #include "os/FileHandle.h"
+#include "os/FileIdentity.h"
 #include "os/ReplacementFile.h"
 
 namespace {
@@ -18,6 +17,17 @@ namespace {
 // The reason is taken as the call fails, before what the join opened is closed.
 JoinError Failed(JoinStep step, std::string entry = {}) {
     return {step, std::move(entry), os::GetLastError()};
+}
+
+// Joining an entry into itself would replace it by a join that reads it.
+std::optional<JoinError> OutputAmongEntries(const std::vector<std::string>& entries,
+                                            const std::string& outputPath) {
+    for (const std::string& entry : entries) {
+        if (os::IsSameFile(outputPath, entry)) {
+            return JoinError{JoinStep::OutputIsAnEntry, entry, 0};
+        }
+    }
+    return std::nullopt;
 }
 
 // An input is closed on every path out of its copy loop.
@@ -29,10 +39,23 @@ os::FileHandle OpenInput(const std::string& name) {
 
 }  // namespace
 
+std::string OutputName(const std::string& destination) {
+    return destination + ".mpg";
+}
+
 std::optional<JoinError> JoinFiles(const std::vector<std::string>& entries,
-                                   const std::string& outputPath,
-                                   const std::function<void()>& created) {
-    os::ReplacementFile output(QUILLECT_TEMPORARY_PREFIX);
+                                   const std::string& outputName,
+                                   const std::function<void()>& created,
+                                   const std::string& temporaryPrefix) {
+    // Where the current directory has been removed, the output is written nowhere else.
+    const std::string outputPath = os::GetFullPathNameA(outputName);
+    if (outputPath.empty()) {
+        return Failed(JoinStep::CreateOutput);
+    }
+    if (auto refused = OutputAmongEntries(entries, outputPath)) {
+        return refused;
+    }
+    os::ReplacementFile output(temporaryPrefix);
     if (!output.Create(outputPath)) {
         return Failed(JoinStep::CreateOutput);
     }

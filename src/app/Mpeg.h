@@ -14,13 +14,6 @@
 #include "toolkit/TListBox.h"
 #include "toolkit/TProgressBar.h"
 
-/// The size of the join's one transfer buffer and of every read request it makes. The copy keeps
-/// to these small requests, and to one small heap block, whatever the inputs' size: the file
-/// layer under it reads ahead and writes behind in blocks of os::FileBlockSize (128 KiB), so
-/// that most requests are served from memory without a system call of their own. An entry ends
-/// at end of file alone, never at a shorter read.
-inline constexpr int CopyBufferSize = 8192;
-
 /// Quillect's one window. Its controls and handlers bear the names of the window's layout, kind
 /// and number; each says its role.
 class TForm1 : public toolkit::TForm {

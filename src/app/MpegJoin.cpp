@@ -8,8 +8,6 @@
 #include "app/JoinFiles.h"
 #include "app/Mpeg.h"
 #include "app/ShellOpen.h"
-#include "os/FileApi.h"
-#include "os/FileIdentity.h"
 #include "os/ShellExecute.h"
 #include "toolkit/Exception.h"
 #include "toolkit/MessageDlg.h"
@@ -37,6 +35,11 @@ const char* const CannotCreate = QT_TRANSLATE_NOOP("TForm1", "Cannot create \"%1
 
 [[noreturn]] void FailJoin(const JoinError& failure, const std::string& outputName) {
     switch (failure.step) {
+        case JoinStep::OutputIsAnEntry:
+            //: %1 is the output's name, which is also an entry of the join list.
+            throw toolkit::Exception(toolkit::FilledIn(
+                TForm1::tr("\"%1\" is in the join list; choose another destination name"),
+                {outputName}));
         case JoinStep::OpenEntry:
             FailJoin(CannotOpen, failure.entry, failure.reason);
         case JoinStep::ReadEntry:
@@ -80,7 +83,7 @@ void TForm1::AnimateProgress(short count) {
 
 void TForm1::Button2Click(TObject*) {
     const std::string destination = Edit1->TextBytes();
-    const std::string outputName = destination + ".mpg";
+    const std::string outputName = OutputName(destination);
     if (destination.empty()) {
         return;
     }
@@ -90,22 +93,10 @@ void TForm1::Button2Click(TObject*) {
     for (int index = 0; index < count; ++index) {
         entries.push_back(ListBox1->Items()->Strings(index));
     }
-    // Where the current directory has been removed, the output is written nowhere else.
-    const std::string outputPath = os::GetFullPathNameA(outputName);
-    if (outputPath.empty()) {
-        FailJoin(CannotCreate, outputName, os::GetLastError());
-    }
-    for (const std::string& entry : entries) {
-        if (os::IsSameFile(outputPath, entry)) {
-            //: %1 is the output's name, which is also an entry of the join list.
-            throw toolkit::Exception(toolkit::FilledIn(
-                tr("\"%1\" is in the join list; choose another destination name"), {outputName}));
-        }
-    }
 
     EmptyBarOnFailure bar(ProgressBar1);
     // The bar is full before the first byte is copied, and stays so while the copy runs.
-    if (const auto failure = JoinFiles(entries, outputPath, [this] { AnimateProgress(1000); })) {
+    if (const auto failure = JoinFiles(entries, outputName, [this] { AnimateProgress(1000); })) {
         FailJoin(*failure, outputName);
     }
     bar.Complete();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/JoinFiles.h"
 #include "app/Mpeg.h"
 #include "support/PatternedBytes.h"
 #include "support/SystemReasons.h"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/JoinFiles.h"
 #include "app/Mpeg.h"
 #include "os/FileApi.h"
 #include "os/posix/Syscalls.h"
