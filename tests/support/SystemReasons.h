@@ -21,7 +21,7 @@ enum class SystemFailure {
     NotForWriting,   // a write through a handle opened for reading only
     NotReady,        // a drive that is gone or has no medium
     DiskFull,        // a write that finds no room left on the disk
-    NetworkGone,     // a write to a network drive that went away in mid-write
+    NetworkGone,     // a read or write of a network drive that went away in mid-copy
 };
 
 /// The system's code for `failure`, as the layer's GetLastError() reports it.
