@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillect developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The join through the window, on every system: the output's bytes in list order, the completion
+// prompt and the bar around it, and the failures it reports.
 #include <filesystem>
 
 #include "app/JoinFiles.h"
