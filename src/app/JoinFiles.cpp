@@ -19,11 +19,17 @@ JoinError Failed(JoinStep step, std::string entry = {}) {
     return {step, std::move(entry), os::GetLastError()};
 }
 
-// Joining an entry into itself would replace it by a join that reads it.
+// Joining an entry into itself would replace it by a join that reads it. Only a file that exists
+// can be an entry: a join under a new name looks at none of them, since each look costs a call
+// of the system where many small files are joined.
 std::optional<JoinError> OutputAmongEntries(const std::vector<std::string>& entries,
                                             const std::string& outputPath) {
+    const auto output = os::IdentityOf(outputPath);
+    if (!output) {
+        return std::nullopt;
+    }
     for (const std::string& entry : entries) {
-        if (os::IsSameFile(outputPath, entry)) {
+        if (os::IdentityOf(entry) == output) {
             return JoinError{JoinStep::OutputIsAnEntry, entry, 0};
         }
     }

@@ -9,11 +9,18 @@
 
 namespace os {
 
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+    struct stat found{};
+    if (!StatAt(name, found, true)) {
+        return std::nullopt;
+    }
+    return FileIdentity{static_cast<std::uint64_t>(found.st_dev),
+                        static_cast<std::uint64_t>(found.st_ino)};
+}
+
 bool IsSameFile(const std::string& a, const std::string& b) {
-    struct stat first{};
-    struct stat second{};
-    return StatAt(a, first, true) && StatAt(b, second, true) && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    const auto first = IdentityOf(a);
+    return first && first == IdentityOf(b);
 }
 
 }  // namespace os

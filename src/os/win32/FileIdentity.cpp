@@ -14,7 +14,7 @@ namespace {
 
 // Opened for its attributes only, which no other open's sharing can refuse, and through links
 // to what they lead to.
-bool IdentityOf(const std::string& name, BY_HANDLE_FILE_INFORMATION& information) {
+bool InformationOf(const std::string& name, BY_HANDLE_FILE_INFORMATION& information) {
     const std::wstring path = win32::SystemPath(name);
     if (path.empty() || win32::IsDevicePath(path)) {
         return false;
@@ -27,14 +27,20 @@ bool IdentityOf(const std::string& name, BY_HANDLE_FILE_INFORMATION& information
 
 }  // namespace
 
-bool IsSameFile(const std::string& a, const std::string& b) {
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
     win32::QuietDriveErrors quiet;
-    BY_HANDLE_FILE_INFORMATION first{};
-    BY_HANDLE_FILE_INFORMATION second{};
-    return IdentityOf(a, first) && IdentityOf(b, second) &&
-           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-           first.nFileIndexHigh == second.nFileIndexHigh &&
-           first.nFileIndexLow == second.nFileIndexLow;
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!InformationOf(name, information)) {
+        return std::nullopt;
+    }
+    return FileIdentity{
+        information.dwVolumeSerialNumber,
+        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    const auto first = IdentityOf(a);
+    return first && first == IdentityOf(b);
 }
 
 }  // namespace os
