@@ -32,11 +32,21 @@ bool Fail(int code) {
     return false;
 }
 
+// Clears O_NONBLOCK where it is set; false where it was not, or cannot be cleared.
+bool MadeBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && (flags & O_NONBLOCK) != 0 &&
+           ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+// A file opened for reading alone keeps the O_NONBLOCK of its open, which no system applies to
+// a regular file's reads today: should one ever answer that a read would block, the read is
+// made to block then, and asked again.
 ssize_t ReadRetrying(int fd, char* buffer, size_t count) {
     ssize_t n;
     do {
         n = SyscallsInForce().read(fd, buffer, count);
-    } while (n < 0 && errno == EINTR);
+    } while (n < 0 && (errno == EINTR || (errno == EAGAIN && MadeBlocking(fd))));
     return n;
 }
 
@@ -74,9 +84,16 @@ constexpr int OwnStatusFlags = 0;
 // A descriptor opened elsewhere, whose status flags are asked for.
 constexpr int UnknownStatusFlags = -1;
 
+// A descriptor this layer opened itself for reading alone: it may keep its O_NONBLOCK (see
+// ReadRetrying).
+bool OwnForReadingAlone(std::uint32_t access, int statusFlags) {
+    return statusFlags == OwnStatusFlags && !(access & GENERIC_WRITE);
+}
+
 // Makes an open descriptor fit for a handle: a regular file, locked as the sharing asks, its
-// reads and writes blocking, its other status flags `statusFlags` or, where unknown, as they
-// are. Returns 0 or the reason it is not.
+// writes blocking, and its reads too but where this layer opened it for reading alone (see
+// ReadRetrying), its other status flags `statusFlags` or, where unknown, as they are. Returns 0
+// or the reason it is not.
 int TakeOver(int fd, std::uint32_t access, std::uint32_t share, int statusFlags) {
     struct stat opened{};
     if (::fstat(fd, &opened) != 0) {
@@ -91,7 +108,10 @@ int TakeOver(int fd, std::uint32_t access, std::uint32_t share, int statusFlags)
         }
     }
     // Each call counts where many small files are joined: the flags are asked for only where
-    // they are not known.
+    // they are not known, and not set at all where they may stay.
+    if (OwnForReadingAlone(access, statusFlags)) {
+        return 0;
+    }
     if (statusFlags == UnknownStatusFlags && (statusFlags = ::fcntl(fd, F_GETFL)) < 0) {
         return errno;
     }

@@ -5,6 +5,7 @@
 // programs can see, and how it carries on through, and reports, what the system calls do.
 #include "os/FileApi.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "os/FileHandle.h"
+#include "os/posix/DescriptorHandle.h"
 #include "os/posix/Syscalls.h"
 #include "os/posix/UniqueDescriptor.h"
 #include "os/posix/WriteBehind.h"
@@ -165,6 +168,37 @@ TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
     ASSERT_TRUE(WriteFile(out, data.data(), static_cast<int>(data.size())));
     ASSERT_TRUE(CloseHandle(out));
     EXPECT_EQ(folder.readFile("out.bin"), data);
+}
+
+// A file opened for reading alone keeps the O_NONBLOCK of its open, which no system applies to a
+// regular file's reads; should one answer that a read would block, the file is made to block and
+// the read is asked again. A file that blocks already has that answer reported.
+TEST(FileApi, AReadThatWouldBlockIsAskedAgainOnceTheFileBlocks) {
+    TemporaryFolder folder;
+    folder.writeFile("clip.mpg", "bytes");
+    for (const bool evenWhenBlocking : {false, true}) {
+        SCOPED_TRACE(evenWhenBlocking ? "would block even when blocking" : "would not block");
+        ScopedSyscalls restore;
+        SyscallsInForce().read = [evenWhenBlocking](int fd, void* buffer, size_t count) -> ssize_t {
+            if (!evenWhenBlocking && (::fcntl(fd, F_GETFL) & O_NONBLOCK) == 0) {
+                return ::read(fd, buffer, count);
+            }
+            errno = EAGAIN;
+            return -1;
+        };
+        FileHandle file(openForReading("clip.mpg"));
+        ASSERT_TRUE(file.Valid());
+        char buffer[16];
+        const int read = ReadFile(file.Get(), buffer, sizeof buffer);
+        if (evenWhenBlocking) {
+            EXPECT_EQ(read, -1);
+            EXPECT_EQ(GetLastError(), EAGAIN);
+        } else {
+            ASSERT_EQ(read, 5);
+            EXPECT_EQ(std::string(buffer, 5), "bytes");
+        }
+        EXPECT_EQ(::fcntl(DescriptorOf(file.Get()), F_GETFL) & O_NONBLOCK, 0);
+    }
 }
 
 TEST(FileApi, AFailingReadIsReportedAfterTheBytesBeforeIt) {
