@@ -34,8 +34,12 @@ bool LearnBlocks(OpenFile& to) {
 
 // How many bytes of `from`, from its position on, fill whole blocks on `to`'s volume; `start`
 // is that position. The size is looked at first: most small files end there, without a look
-// at their position.
+// at their position, and a file smaller than a block when it was opened without a call of the
+// system (should it have grown since, it is copied).
 off_t WholeBlocksFrom(const OpenFile& from, const OpenFile& to, off_t& start) {
+    if (from.endSeenAtOpen >= 0 && from.endSeenAtOpen < to.blockSize) {
+        return 0;
+    }
     struct stat read{};
     if (::fstat(from.fd, &read) != 0 || !S_ISREG(read.st_mode) || read.st_dev != to.device ||
         read.st_size < to.blockSize) {
@@ -86,6 +90,7 @@ std::int64_t ShareBlocks(File fromHandle, File toHandle) {
     // The reading and the writing go on where the clone ended.
     ::lseek(to->fd, at + count, SEEK_SET);
     ::lseek(from->fd, start + count, SEEK_SET);
+    from->Moved();
     return count;
 }
 

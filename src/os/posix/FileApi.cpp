@@ -85,7 +85,7 @@ constexpr int OwnStatusFlags = 0;
 constexpr int UnknownStatusFlags = -1;
 
 // A descriptor this layer opened itself for reading alone: it may keep its O_NONBLOCK (see
-// ReadRetrying).
+// ReadRetrying), and stands at the start of the file.
 bool OwnForReadingAlone(std::uint32_t access, int statusFlags) {
     return statusFlags == OwnStatusFlags && !(access & GENERIC_WRITE);
 }
@@ -93,9 +93,9 @@ bool OwnForReadingAlone(std::uint32_t access, int statusFlags) {
 // Makes an open descriptor fit for a handle: a regular file, locked as the sharing asks, its
 // writes blocking, and its reads too but where this layer opened it for reading alone (see
 // ReadRetrying), its other status flags `statusFlags` or, where unknown, as they are. Returns 0
-// or the reason it is not.
-int TakeOver(int fd, std::uint32_t access, std::uint32_t share, int statusFlags) {
-    struct stat opened{};
+// or the reason it is not, with what fstat found in `opened`.
+int TakeOver(int fd, std::uint32_t access, std::uint32_t share, int statusFlags,
+             struct stat& opened) {
     if (::fstat(fd, &opened) != 0) {
         return errno;
     }
@@ -122,12 +122,16 @@ int TakeOver(int fd, std::uint32_t access, std::uint32_t share, int statusFlags)
 }
 
 // Takes the descriptor into the handle table once it is fit for a handle; closes it otherwise.
+// Of a file this layer opened for reading alone, the size is kept, so that a read can tell
+// where the file ended when it was opened (see ReadFile).
 File HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share, int statusFlags) {
-    if (const int error = TakeOver(fd.Get(), access, share, statusFlags)) {
+    struct stat opened{};
+    if (const int error = TakeOver(fd.Get(), access, share, statusFlags, opened)) {
         Fail(error);
         return NoFile;
     }
-    return OpenFiles::Add(fd.Release());
+    return OpenFiles::Add(fd.Release(),
+                          OwnForReadingAlone(access, statusFlags) ? opened.st_size : -1);
 }
 
 }  // namespace
@@ -198,9 +202,20 @@ int ReadFile(File handle, void* buffer, int count) {
         Fail(error);
         return -1;
     }
-    const int n = file->readAhead.Read(
-        static_cast<char*>(buffer), count, [fd = file->fd](char* into, int size) {
-            return static_cast<int>(ReadRetrying(fd, into, static_cast<size_t>(size)));
+    // A read that came short exactly where the file ended when it was opened found its end:
+    // the read of the system that would say so, one more for every small file joined, is
+    // spared once. A file that grew meanwhile reads on past that point and is read to the end
+    // the system finds.
+    if (file->atEndSeenAtOpen && file->readAhead.Unread() == 0) {
+        file->atEndSeenAtOpen = false;
+        return 0;
+    }
+    const int n =
+        file->readAhead.Read(static_cast<char*>(buffer), count, [file](char* into, int size) {
+            const int read =
+                static_cast<int>(ReadRetrying(file->fd, into, static_cast<size_t>(size)));
+            file->NoteRead(read, size);
+            return read;
         });
     if (n < 0) {
         Fail(errno);

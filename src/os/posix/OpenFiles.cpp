@@ -30,7 +30,19 @@ int OpenFile::FinishWriting() {
 
 int OpenFile::DropReadAhead() {
     const int unread = readAhead.TakeBack();
-    return unread > 0 && ::lseek(fd, -unread, SEEK_CUR) < 0 ? errno : 0;
+    if (unread == 0) {
+        return 0;
+    }
+    Moved();
+    return ::lseek(fd, -unread, SEEK_CUR) < 0 ? errno : 0;
+}
+
+void OpenFile::NoteRead(int read, int asked) {
+    if (endSeenAtOpen < 0 || read <= 0) {
+        return;
+    }
+    readTo += read;
+    atEndSeenAtOpen = read < asked && readTo == endSeenAtOpen;
 }
 
 OpenFile* OpenFiles::Find(File handle) {
@@ -43,9 +55,10 @@ OpenFile* OpenFiles::Find(File handle) {
     return table_[index].get();
 }
 
-File OpenFiles::Add(int fd) {
+File OpenFiles::Add(int fd, off_t endSeenAtOpen) {
     auto file = std::make_unique<OpenFile>();
     file->fd = fd;
+    file->endSeenAtOpen = endSeenAtOpen;
     const std::lock_guard lock(mutex_);
     auto slot = std::find(table_.begin(), table_.end(), nullptr);
     if (slot != table_.end()) {

@@ -28,6 +28,11 @@ struct OpenFile {
     ReadAhead readAhead;
     std::unique_ptr<WriteBehind> writeBehind;
     bool writeBack = false;  // the file is to be synced: see WriteBackAsWritten
+    // Where a file opened for reading alone ended when it was opened, and where its reads have
+    // come to since, while nothing else moved it; -1 once unknown.
+    off_t endSeenAtOpen = -1;
+    off_t readTo = 0;
+    bool atEndSeenAtOpen = false;  // the last read came short there
     // What sharing blocks into the file has learnt (BlockSharing.h): the file system's answer
     // to the first call it refused, and the file's block size and volume once asked.
     bool sharingRefused = false;
@@ -45,6 +50,16 @@ struct OpenFile {
     /// Gives unread read-ahead back to the file, so that a write lands where the caller expects.
     /// Returns 0 or errno.
     int DropReadAhead();
+
+    /// Notes that a read of the system asked for `asked` bytes returned `read`.
+    void NoteRead(int read, int asked);
+
+    /// Notes that the descriptor was moved otherwise than by reading: where it stands, and
+    /// whether that is the end, are no longer known without asking.
+    void Moved() {
+        endSeenAtOpen = -1;
+        atEndSeenAtOpen = false;
+    }
 };
 
 // A handle is an index into the table; a closed handle's entry is taken by the next one opened.
@@ -53,7 +68,9 @@ class OpenFiles {
   public:
     /// The open file of `handle`; nullptr with the last error EBADF for none.
     static OpenFile* Find(File handle);
-    static File Add(int fd);
+    /// A handle of `fd`, a file of `endSeenAtOpen` bytes at its start (see OpenFile), -1 for
+    /// unknown.
+    static File Add(int fd, off_t endSeenAtOpen = -1);
     static void Remove(File handle);
 
   private:

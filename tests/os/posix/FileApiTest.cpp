@@ -170,6 +170,35 @@ TEST(FileApi, InterruptedAndShortSystemCallsAreCarriedOn) {
     EXPECT_EQ(folder.readFile("out.bin"), data);
 }
 
+// Where many small files are joined, each call counts: a read that comes short exactly where
+// the file ended when it was opened has found the end, and the next read says so without asking
+// the system again. A file that grew meanwhile is read to the end the system finds.
+TEST(FileApi, AShortReadAtTheSizeSeenAtTheOpenFindsTheEndWithoutAnotherCall) {
+    TemporaryFolder folder;
+    struct Case {
+        std::size_t size;   // when opened
+        std::size_t grown;  // by another writer, after the open and before the first read
+        int systemReads;    // to the end, the read that says so included
+    };
+    for (const Case& c :
+         {Case{0, 0, 1}, Case{1000, 0, 1}, Case{FileBlockSize + 5, 0, 2}, Case{1000, 24, 2}}) {
+        SCOPED_TRACE(::testing::Message() << c.size << " bytes grown by " << c.grown);
+        const std::string data = patternedBytes(c.size + c.grown, 1);
+        folder.writeFile("clip.mpg", data.substr(0, c.size));
+        ScopedSyscalls restore;
+        int systemReads = 0;
+        SyscallsInForce().read = [&systemReads](int fd, void* buffer, size_t count) {
+            ++systemReads;
+            return ::read(fd, buffer, count);
+        };
+        FileHandle reader(openForReading("clip.mpg"));
+        ASSERT_TRUE(reader.Valid());
+        folder.writeFile("clip.mpg", data);
+        EXPECT_EQ(readInRequests(reader.Get()), data);
+        EXPECT_EQ(systemReads, c.systemReads);
+    }
+}
+
 // A file opened for reading alone keeps the O_NONBLOCK of its open, which no system applies to a
 // regular file's reads; should one answer that a read would block, the file is made to block and
 // the read is asked again. A file that blocks already has that answer reported.
