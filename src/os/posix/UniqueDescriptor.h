@@ -10,37 +10,20 @@
 #include <unistd.h>
 
 #include <memory>
-#include <utility>
+
+#include "os/Owner.h"
 
 namespace os {
 
-/// Owns a descriptor, -1 for none, and closes it when it goes.
-class UniqueDescriptor {
-  public:
-    explicit UniqueDescriptor(int fd = -1) : fd_(fd) {}
-    ~UniqueDescriptor() { Reset(); }
-    UniqueDescriptor(UniqueDescriptor&& other) noexcept : fd_(other.Release()) {}
-    UniqueDescriptor& operator=(UniqueDescriptor&& other) noexcept {
-        Reset(other.Release());
-        return *this;
-    }
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-
-    /// Gives the descriptor up without closing it.
-    int Release() { return std::exchange(fd_, -1); }
-
-    void Reset(int fd = -1) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = fd;
-    }
-
-  private:
-    int fd_;
+struct DescriptorTraits {
+    using Value = int;
+    static constexpr int InvalidValue() { return -1; }
+    static bool IsValid(int fd) { return fd >= 0; }
+    static void Free(int fd) { ::close(fd); }
 };
+
+/// Owns a descriptor, -1 for none, and closes it when it goes.
+using UniqueDescriptor = Owner<DescriptorTraits>;
 
 struct CloseDirectory {
     void operator()(DIR* directory) const { ::closedir(directory); }

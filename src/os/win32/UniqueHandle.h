@@ -6,45 +6,27 @@
 // Owners of the system handles the layer opens for itself, closed on every path out of the code
 // that opened them. Handles given to the program are closed by CloseHandle.
 
-#include <utility>
-
+#include "os/Owner.h"
 #include "os/win32/WindowsHeaders.h"
 
 namespace os::win32 {
 
-/// Owns a handle that `Close` closes; INVALID_HANDLE_VALUE for none.
+/// A handle that `Close` closes. The system gives some handles as null where it fails and others
+/// as INVALID_HANDLE_VALUE: neither is one. A caller that reports the last error takes it before
+/// the handle is closed.
 template <BOOL(WINAPI* Close)(HANDLE)>
-class UniqueHandleOf {
-  public:
-    explicit UniqueHandleOf(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-    ~UniqueHandleOf() { Reset(); }
-    UniqueHandleOf(UniqueHandleOf&& other) noexcept : handle_(other.Release()) {}
-    UniqueHandleOf& operator=(UniqueHandleOf&& other) noexcept {
-        Reset(other.Release());
-        return *this;
+struct HandleTraits {
+    using Value = HANDLE;
+    static HANDLE InvalidValue() { return INVALID_HANDLE_VALUE; }
+    static bool IsValid(HANDLE handle) {
+        return handle != INVALID_HANDLE_VALUE && handle != nullptr;
     }
-
-    HANDLE Get() const { return handle_; }
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-
-    /// Gives the handle up without closing it.
-    HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
-
-    /// Closes what it holds; a caller that reports the last error takes it first.
-    void Reset(HANDLE handle = INVALID_HANDLE_VALUE) {
-        if (Valid()) {
-            Close(handle_);
-        }
-        handle_ = handle;
-    }
-
-  private:
-    HANDLE handle_;
+    static bool Free(HANDLE handle) { return Close(handle) != 0; }
 };
 
 /// An open file, folder or process.
-using UniqueHandle = UniqueHandleOf<::CloseHandle>;
+using UniqueHandle = Owner<HandleTraits<::CloseHandle>>;
 /// A search of a folder.
-using UniqueSearch = UniqueHandleOf<::FindClose>;
+using UniqueSearch = Owner<HandleTraits<::FindClose>>;
 
 }  // namespace os::win32
