@@ -5,12 +5,13 @@
 
 #include <cerrno>
 
-#include "os/posix/Syscalls.h"
+#include "os/linux/LinuxSyscalls.h"
 
 namespace os {
 
 int CloneBlocks(int from, off_t fromOffset, int to, off_t toOffset, off_t count) {
-    return SyscallsInForce().cloneRange(to, from, fromOffset, count, toOffset) == 0 ? 0 : errno;
+    return LinuxSyscallsInForce().cloneRange(to, from, fromOffset, count, toOffset) == 0 ? 0
+                                                                                         : errno;
 }
 
 }  // namespace os

@@ -7,8 +7,8 @@
 #include <cstdio>  // RENAME_NOREPLACE
 
 #include "os/FileApi.h"
+#include "os/linux/LinuxSyscalls.h"
 #include "os/posix/PathAt.h"
-#include "os/posix/Syscalls.h"
 
 namespace os {
 
@@ -23,8 +23,8 @@ bool MoveFileExA(const std::string& existingFileName, const std::string& newFile
         SetLastError(unreached);
         return false;
     }
-    if (SyscallsInForce().renameat2(from.Folder(), from.Name(), to.Folder(), to.Name(),
-                                    renameFlags) != 0) {
+    if (LinuxSyscallsInForce().renameat2(from.Folder(), from.Name(), to.Folder(), to.Name(),
+                                         renameFlags) != 0) {
         SetLastError(errno);
         return false;
     }

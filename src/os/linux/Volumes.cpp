@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "os/posix/Syscalls.h"
+#include "os/linux/LinuxSyscalls.h"
 #include "os/posix/UniqueDescriptor.h"
 
 namespace os {
@@ -266,7 +266,7 @@ std::vector<VolumeLabel> ReadVolumeLabels(const std::string& folder) {
 }
 
 std::string ReadMountTable() {
-    const UniqueDescriptor fd(::open(SyscallsInForce().mountTable, O_RDONLY | O_CLOEXEC));
+    const UniqueDescriptor fd(::open(LinuxSyscallsInForce().mountTable, O_RDONLY | O_CLOEXEC));
     if (!fd.Valid()) {
         return {};
     }
@@ -284,8 +284,8 @@ std::string ReadMountTable() {
 }
 
 std::vector<Volume> ListVolumes() {
-    std::vector<Volume> volumes =
-        VolumesFromMountInfo(ReadMountTable(), ReadVolumeLabels(SyscallsInForce().labelFolder));
+    std::vector<Volume> volumes = VolumesFromMountInfo(
+        ReadMountTable(), ReadVolumeLabels(LinuxSyscallsInForce().labelFolder));
     // A file mounted over a file (as containers do for /etc/hosts) is no volume to browse.
     std::erase_if(volumes, [](const Volume& volume) {
         struct stat root{};

@@ -5,12 +5,12 @@
 
 #include <fcntl.h>
 
-#include "os/posix/Syscalls.h"
+#include "os/linux/LinuxSyscalls.h"
 
 namespace os {
 
 void StartWriteBack(int fd, off_t offset, off_t count) {
-    SyscallsInForce().syncFileRange(fd, offset, count, SYNC_FILE_RANGE_WRITE);
+    LinuxSyscallsInForce().syncFileRange(fd, offset, count, SYNC_FILE_RANGE_WRITE);
 }
 
 }  // namespace os

@@ -3,18 +3,24 @@
 
 #include "os/posix/Syscalls.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace os {
 
-Syscalls& SyscallsInForce() {
-    // Never destroyed: a handle still open at exit writes what it held back through it.
-    static Syscalls* const inForce = new Syscalls(RealSyscalls());
-    return *inForce;
-}
-
-ScopedSyscalls::ScopedSyscalls() : saved_(SyscallsInForce()) {}
-
-ScopedSyscalls::~ScopedSyscalls() {
-    SyscallsInForce() = saved_;
+Syscalls Syscalls::Real() {
+    return {.read = ::read,
+            .write = ::write,
+            .close = ::close,
+            .chdir = ::chdir,
+            // The library's openat takes its mode as a variable argument.
+            .openat = [](int folder, const char* path, int flags,
+                         mode_t mode) { return ::openat(folder, path, flags, mode); },
+            .linkat = ::linkat,
+            .fchmod = ::fchmod,
+            .fdatasync = ::fdatasync,
+            .fsync = ::fsync};
 }
 
 }  // namespace os

@@ -50,15 +50,8 @@ bool NetworkName(const std::wstring& drive, std::wstring& name) {
 
 }  // namespace
 
-DriveQueries& DriveQueriesInForce() {
-    static DriveQueries queries{LogicalDrives, DriveType, VolumeLabel, NetworkName};
-    return queries;
-}
-
-ScopedDriveQueries::ScopedDriveQueries() : saved_(DriveQueriesInForce()) {}
-
-ScopedDriveQueries::~ScopedDriveQueries() {
-    DriveQueriesInForce() = saved_;
+DriveQueries DriveQueries::Real() {
+    return {LogicalDrives, DriveType, VolumeLabel, NetworkName};
 }
 
 }  // namespace os::win32

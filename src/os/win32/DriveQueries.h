@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "os/CallTable.h"
+
 namespace os::win32 {
 
 struct DriveQueries {
@@ -20,21 +22,14 @@ struct DriveQueries {
     bool (*volumeLabel)(const std::wstring& root, std::wstring& label);
     /// The network name that a drive ("X:") is connected to; false when it has none.
     bool (*networkName)(const std::wstring& drive, std::wstring& name);
+
+    /// The system's own.
+    static DriveQueries Real();
 };
 
-/// The queries in force.
-DriveQueries& DriveQueriesInForce();
-
-/// Restores the system's queries when it goes out of scope.
-class ScopedDriveQueries {
-  public:
-    ScopedDriveQueries();
-    ~ScopedDriveQueries();
-    ScopedDriveQueries(const ScopedDriveQueries&) = delete;
-    ScopedDriveQueries& operator=(const ScopedDriveQueries&) = delete;
-
-  private:
-    DriveQueries saved_;
-};
+inline DriveQueries& DriveQueriesInForce() {
+    return CallsInForce<DriveQueries>();
+}
+using ScopedDriveQueries = ScopedCalls<DriveQueries>;
 
 }  // namespace os::win32

@@ -5,17 +5,9 @@
 
 namespace os::win32 {
 
-FileCalls& FileCallsInForce() {
-    // Never destroyed: a handle still open at exit writes what it held back through it.
-    static FileCalls* const inForce = new FileCalls{
-        ::ReadFile, ::WriteFile, ::SetFileInformationByHandle, ::FlushFileBuffers, ::MoveFileExW};
-    return *inForce;
-}
-
-ScopedFileCalls::ScopedFileCalls() : saved_(FileCallsInForce()) {}
-
-ScopedFileCalls::~ScopedFileCalls() {
-    FileCallsInForce() = saved_;
+FileCalls FileCalls::Real() {
+    return {::ReadFile, ::WriteFile, ::SetFileInformationByHandle, ::FlushFileBuffers,
+            ::MoveFileExW};
 }
 
 }  // namespace os::win32

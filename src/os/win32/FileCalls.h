@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "os/CallTable.h"
 #include "os/win32/WindowsHeaders.h"
 
 namespace os::win32 {
@@ -26,22 +27,14 @@ struct FileCalls {
         setFileInformationByHandle;
     std::function<BOOL(HANDLE file)> flushFileBuffers;
     std::function<BOOL(LPCWSTR existing, LPCWSTR replacement, DWORD flags)> moveFileEx;
+
+    /// The system's own.
+    static FileCalls Real();
 };
 
-/// The calls in force.
-FileCalls& FileCallsInForce();
-
-/// Restores the real calls when it goes out of scope; tests change fields of FileCallsInForce()
-/// while one is alive.
-class ScopedFileCalls {
-  public:
-    ScopedFileCalls();
-    ~ScopedFileCalls();
-    ScopedFileCalls(const ScopedFileCalls&) = delete;
-    ScopedFileCalls& operator=(const ScopedFileCalls&) = delete;
-
-  private:
-    FileCalls saved_;
-};
+inline FileCalls& FileCallsInForce() {
+    return CallsInForce<FileCalls>();
+}
+using ScopedFileCalls = ScopedCalls<FileCalls>;
 
 }  // namespace os::win32

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "os/FileApi.h"
+#include "os/linux/LinuxSyscalls.h"
 #include "os/posix/Syscalls.h"
 #include "support/FillingDisk.h"
 #include "support/app/JoinCases.h"
@@ -51,14 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "out",
                         {"a.mpg"},
                         [](auto&) {
-                            os::SyscallsInForce().cloneRange = [](int to, int, off_t, off_t count,
-                                                                  off_t toOffset) {
-                                const std::string part(static_cast<size_t>(count / 2), 'x');
-                                const bool wrote = ::pwrite(to, part.data(), part.size(),
-                                                            toOffset) == ssize_t(part.size());
-                                errno = wrote ? EIO : errno;
-                                return -1;
-                            };
+                            os::LinuxSyscallsInForce().cloneRange =
+                                [](int to, int, off_t, off_t count, off_t toOffset) {
+                                    const std::string part(static_cast<size_t>(count / 2), 'x');
+                                    const bool wrote = ::pwrite(to, part.data(), part.size(),
+                                                                toOffset) == ssize_t(part.size());
+                                    errno = wrote ? EIO : errno;
+                                    return -1;
+                                };
                             os::SyscallsInForce().read = [](int, void*, size_t) -> ssize_t {
                                 errno = EIO;
                                 return -1;
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "out",
                         {"a.mpg", "b.mpg"},
                         [](auto&) {
-                            os::SyscallsInForce().cloneRange = [](int, int, off_t, off_t, off_t) {
+                            os::LinuxSyscallsInForce().cloneRange = [](int, int, off_t, off_t,
+                                                                       off_t) {
                                 errno = ENOSPC;
                                 return -1;
                             };
@@ -96,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "out",
                         {"a.mpg"},
                         [](auto&) {
-                            os::SyscallsInForce().renameat2 = [](int, const char*, int, const char*,
-                                                                 unsigned) {
+                            os::LinuxSyscallsInForce().renameat2 = [](int, const char*, int,
+                                                                      const char*, unsigned) {
                                 errno = EPERM;
                                 return -1;
                             };

@@ -18,7 +18,7 @@
 
 #include "os/FileApi.h"
 #include "os/FileHandle.h"
-#include "os/posix/Syscalls.h"
+#include "os/linux/LinuxSyscalls.h"
 #include "support/PatternedBytes.h"
 #include "support/TemporaryFolder.h"
 
@@ -49,8 +49,8 @@ void PrintTo(const Clone& clone, std::ostream* out) {
 class CopyingClone {
   public:
     CopyingClone() {
-        SyscallsInForce().cloneRange = [this](int to, int from, off_t fromOffset, off_t count,
-                                              off_t toOffset) {
+        LinuxSyscallsInForce().cloneRange = [this](int to, int from, off_t fromOffset, off_t count,
+                                                   off_t toOffset) {
             requests.push_back({fromOffset, count, toOffset});
             std::string bytes(static_cast<size_t>(count), '\0');
             const bool copied = ::pread(from, bytes.data(), bytes.size(), fromOffset) == count &&
@@ -61,7 +61,7 @@ class CopyingClone {
     std::vector<Clone> requests;
 
   private:
-    ScopedSyscalls restore_;
+    ScopedLinuxSyscalls restore_;
 };
 
 // The join's copy through the layer: each entry shared where it can be, the rest copied in the
@@ -200,11 +200,12 @@ class FailedClone : public ::testing::TestWithParam<FailedCloneCase> {
   protected:
     TemporaryFolder folder;
     const off_t block = blockSizeOf(folder.path());
-    ScopedSyscalls restore;
+    ScopedLinuxSyscalls restore;
     int asked = 0;
 
     void SetUp() override {
-        SyscallsInForce().cloneRange = [this](int to, int, off_t, off_t count, off_t toOffset) {
+        LinuxSyscallsInForce().cloneRange = [this](int to, int, off_t, off_t count,
+                                                   off_t toOffset) {
             ++asked;
             if (GetParam().partWay) {
                 const std::string garbage(static_cast<size_t>(count / 2), 'x');

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "os/ReplacementFile.h"
-#include "os/posix/Syscalls.h"
+#include "os/linux/LinuxSyscalls.h"
 #include "support/Folders.h"
 #include "support/JoinInAnotherProcess.h"
 #include "support/PatternedBytes.h"
@@ -104,10 +104,10 @@ TEST_P(PowerCut, RightAfterTheEarlierFileIsLetGoLeavesOneOfTheTwoWhole) {
         ASSERT_TRUE(output.Create(at("out.mpg")));
         ASSERT_TRUE(testing_support::writeTo(output, joined));
         ASSERT_TRUE(output.Close());
-        os::ScopedSyscalls restore;
+        os::ScopedLinuxSyscalls restore;
         bool cut = false;
-        os::SyscallsInForce().renameat2 = [&](int fromFolder, const char* from, int toFolder,
-                                              const char* to, unsigned flags) {
+        os::LinuxSyscallsInForce().renameat2 = [&](int fromFolder, const char* from, int toFolder,
+                                                   const char* to, unsigned flags) {
             const int renamed = ::renameat2(fromFolder, from, toFolder, to, flags);
             if (renamed == 0 && std::string_view(to).ends_with("/out.mpg")) {
                 volume.cut();

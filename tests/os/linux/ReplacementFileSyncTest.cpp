@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "os/ReplacementFile.h"
+#include "os/linux/LinuxSyscalls.h"
 #include "os/posix/Syscalls.h"
 #include "support/Folders.h"
 #include "support/PatternedBytes.h"
@@ -42,15 +43,16 @@ class SyncRecorder {
         calls.fsync = [this](int fd) {
             return note(isFolder(fd) ? "folder" : "file", ::fsync(fd));
         };
-        calls.renameat2 = [this](int fromFolder, const char* from, int toFolder, const char* to,
-                                 unsigned flags) {
+        auto& linuxCalls = LinuxSyscallsInForce();
+        linuxCalls.renameat2 = [this](int fromFolder, const char* from, int toFolder,
+                                      const char* to, unsigned flags) {
             return note("name", ::renameat2(fromFolder, from, toFolder, to, flags));
         };
         calls.linkat = [this](int fromFolder, const char* from, int toFolder, const char* to,
                               int flags) {
             return note("name", ::linkat(fromFolder, from, toFolder, to, flags));
         };
-        calls.syncFileRange = [this](int fd, off_t offset, off_t count, unsigned flags) {
+        linuxCalls.syncFileRange = [this](int fd, off_t offset, off_t count, unsigned flags) {
             written.emplace_back(offset, count);
             return ::sync_file_range(fd, offset, count, flags);
         };
@@ -69,6 +71,7 @@ class SyncRecorder {
     }
 
     ScopedSyscalls restore_;
+    ScopedLinuxSyscalls restoreLinux_;
 };
 
 }  // namespace

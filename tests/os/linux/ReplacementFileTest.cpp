@@ -14,6 +14,7 @@
 #include <set>
 #include <string_view>
 
+#include "os/linux/LinuxSyscalls.h"
 #include "os/posix/Syscalls.h"
 #include "support/Folders.h"
 #include "support/HiddenFiles.h"
@@ -63,8 +64,8 @@ TEST_P(Replacement, ARefusedRenameLeavesTheTargetAndNothingElse) {
     {
         ReplacementFile file(replacementPrefix);
         ASSERT_NO_FATAL_FAILURE(writeAndClose(file, path("out.mpg"), "new"));
-        ScopedSyscalls restore;
-        SyscallsInForce().renameat2 = [](int, const char*, int, const char*, unsigned) {
+        ScopedLinuxSyscalls restore;
+        LinuxSyscallsInForce().renameat2 = [](int, const char*, int, const char*, unsigned) {
             errno = EPERM;
             return -1;
         };
@@ -80,8 +81,8 @@ TEST_P(Replacement, ReplacesAFileWhereTheFileSystemRenamesOnlyToFreeNames) {
     {
         ReplacementFile file(replacementPrefix);
         ASSERT_NO_FATAL_FAILURE(writeAndClose(file, path("out.mpg"), "new"));
-        ScopedSyscalls restore;
-        SyscallsInForce().renameat2 = renameNeverOverAFile;
+        ScopedLinuxSyscalls restore;
+        LinuxSyscallsInForce().renameat2 = renameNeverOverAFile;
         EXPECT_TRUE(file.Commit());
     }
     EXPECT_EQ(folder.readFile("out.mpg"), "new");
@@ -95,9 +96,10 @@ TEST_P(Replacement, WhereTheNewFileCannotMoveInAfterTheEarlierMovedAsideTheEarli
         ASSERT_NO_FATAL_FAILURE(writeAndClose(file, path("out.mpg"), "new"));
         // Refused over the earlier file, then refused again once that was moved aside.
         int movesIn = 0;
-        ScopedSyscalls restore;
-        SyscallsInForce().renameat2 = [&movesIn](int fromFolder, const char* from, int toFolder,
-                                                 const char* to, unsigned flags) {
+        ScopedLinuxSyscalls restore;
+        LinuxSyscallsInForce().renameat2 = [&movesIn](int fromFolder, const char* from,
+                                                      int toFolder, const char* to,
+                                                      unsigned flags) {
             if (std::string_view(to).ends_with("/out.mpg") && ++movesIn == 2) {
                 errno = EIO;
                 return -1;

@@ -12,8 +12,8 @@
 #include <map>
 #include <set>
 
+#include "os/linux/LinuxSyscalls.h"
 #include "os/linux/Volumes.h"
-#include "os/posix/Syscalls.h"
 #include "support/TemporaryFolder.h"
 
 using os::Volume;
@@ -314,11 +314,11 @@ TEST(ListVolumes, LooksOnlyAtMountPointsOfDisksTheKernelServes) {
         << "901 1 8:1 /etc/hosts " << at << "/hosts rw - ext4 /dev/sda1 rw\n"
         << "902 1 0:99 / " << at << "/share rw - nfs srv:/x rw\n"
         << "903 1 0:98 / " << at << "/sshfs rw - fuse.sshfs a@b:/ rw\n";
-    os::ScopedSyscalls restore;
+    os::ScopedLinuxSyscalls restore;
     const std::string table = at + "/mountinfo";
     const std::string labels = at + "/labels";
-    os::SyscallsInForce().mountTable = table.c_str();
-    os::SyscallsInForce().labelFolder = labels.c_str();
+    os::LinuxSyscallsInForce().mountTable = table.c_str();
+    os::LinuxSyscallsInForce().labelFolder = labels.c_str();
     std::map<std::string, Volume> listed;
     for (Volume& volume : os::ListVolumes()) {
         listed[volume.mountPoint] = volume;
@@ -332,8 +332,8 @@ TEST(ListVolumes, LooksOnlyAtMountPointsOfDisksTheKernelServes) {
 }
 
 TEST(ListVolumes, AMountTableThatCannotBeReadGivesTheRootAlone) {
-    os::ScopedSyscalls restore;
-    os::SyscallsInForce().mountTable = "/nonexistent/mountinfo";
+    os::ScopedLinuxSyscalls restore;
+    os::LinuxSyscallsInForce().mountTable = "/nonexistent/mountinfo";
     EXPECT_EQ(os::ReadMountTable(), "");
     const Volumes volumes = os::ListVolumes();
     ASSERT_EQ(volumes.size(), 1u);

@@ -33,8 +33,8 @@ TestVolumes::TestVolumes(const std::string& folder)
     : table_(folder + "/.mountinfo"), labels_(folder + "/.labels"), real_(os::ReadMountTable()) {
     std::filesystem::create_directories(labels_);
     write();
-    os::SyscallsInForce().mountTable = table_.c_str();
-    os::SyscallsInForce().labelFolder = labels_.c_str();
+    os::LinuxSyscallsInForce().mountTable = table_.c_str();
+    os::LinuxSyscallsInForce().labelFolder = labels_.c_str();
 }
 
 void TestVolumes::mount(const std::string& mountPoint, const std::string& label,

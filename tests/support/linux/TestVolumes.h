@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "os/posix/Syscalls.h"
+#include "os/linux/LinuxSyscalls.h"
 
 namespace testing_support {
 
@@ -36,7 +36,7 @@ class TestVolumes {
 
     void write() const;
 
-    os::ScopedSyscalls restore_;
+    os::ScopedLinuxSyscalls restore_;
     std::string table_;
     std::string labels_;
     std::string real_;

@@ -9,6 +9,7 @@
 
 #include "support/FillingDisk.h"
 #include "support/app/JoinCases.h"
+#include "support/posix/SyscallsRestored.h"
 
 // Failures the system gives only when a test makes its calls fail, or only on POSIX. The cases
 // that expect the system's own words, GNU's, or make Linux's own calls fail stand with the
@@ -19,6 +20,9 @@ class PosixJoinFailure : public JoinFailure {
     static inline std::unique_ptr<testing_support::FillingDisk> disk;
 
   protected:
+    // What a case makes fail, of the system's own calls too, holds for that case alone.
+    testing_support::SyscallsRestored calls;
+
     void SetUp() override {
         ASSERT_EQ(::symlink("out.mpg", "link.mpg"), 0);
         JoinFailure::SetUp();

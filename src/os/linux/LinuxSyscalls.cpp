@@ -1,31 +1,18 @@
-// SPDX-FileCopyrightText: 2026 The Quillect developers
+// SPDX-FileCopyrightText: 2027 The Quillect developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "os/posix/Syscalls.h"
+#include "os/linux/LinuxSyscalls.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 
 namespace os {
 
-Syscalls RealSyscalls() {
-    return {.read = ::read,
-            .write = ::write,
-            .close = ::close,
-            .chdir = ::chdir,
-            // The library's openat takes its mode as a variable argument.
-            .openat = [](int folder, const char* path, int flags,
-                         mode_t mode) { return ::openat(folder, path, flags, mode); },
-            .linkat = ::linkat,
-            .renameat2 = ::renameat2,
-            .fchmod = ::fchmod,
-            .fdatasync = ::fdatasync,
-            .fsync = ::fsync,
+LinuxSyscalls LinuxSyscalls::Real() {
+    return {.renameat2 = ::renameat2,
             .syncFileRange = ::sync_file_range,
             .cloneRange =
                 [](int to, int from, off_t fromOffset, off_t count, off_t toOffset) {
