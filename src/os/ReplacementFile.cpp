@@ -6,11 +6,6 @@
 // One replacement for every system: the order of its steps is here, each system takes them in
 // its own way (ReplacementSteps.h), and the last error is set here alone.
 
-#include <utility>
-
-#include "os/AbandonedTemporaryFiles.h"
-#include "os/ReplacementSteps.h"
-
 namespace os {
 
 namespace {
@@ -23,24 +18,21 @@ bool Fail(int code) {
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::string temporaryPrefix)
-    : temporaryPrefix_(std::move(temporaryPrefix)) {}
+    : state_(replacement::NewState(temporaryPrefix)) {}
 
 ReplacementFile::~ReplacementFile() {
     Close();
     if (!committed_) {
-        replacement::RemoveTemporary(held_, temporaryPath_);
+        replacement::RemoveTemporary(*state_);
     }
 }
 
 bool ReplacementFile::Create(const std::string& targetPath) {
-    replacement::Target target;
-    if (const int error = replacement::FindTarget(targetPath, target)) {
+    if (const int error = replacement::FindTarget(*state_, targetPath)) {
         return Fail(error);
     }
-    targetPath_ = target.path;
-    RemoveAbandonedTemporaryFiles(target.folder, replacement::HiddenPrefix(temporaryPrefix_));
-    if (const int error =
-            replacement::OpenTemporary(target, temporaryPrefix_, handle_, held_, temporaryPath_)) {
+    replacement::RemoveAbandonedBeside(*state_);
+    if (const int error = replacement::OpenTemporary(*state_, handle_)) {
         return Fail(error);
     }
     return true;
@@ -51,26 +43,25 @@ bool ReplacementFile::Close() {
 }
 
 bool ReplacementFile::Commit() {
-    if (handle_.Valid() || committed_ || !held_.Valid()) {
+    if (handle_.Valid() || committed_ || !replacement::HoldsTemporary(*state_)) {
         return Fail(replacement::NotOpenError());
     }
     // Only a file that replaces another is synced: under a new name it is written as the
     // system's own copy writes it, its inputs still there to join again. (A file that takes the
     // name between this look and the move is replaced unsynced.)
-    replacement::Earlier earlier = replacement::FindEarlier(targetPath_);
-    if (earlier.exists) {
-        if (const int error = replacement::PutDataOnDevice(held_.Get())) {
+    const bool replaces = replacement::FindFileToReplace(*state_);
+    if (replaces) {
+        if (const int error = replacement::PutDataOnDevice(*state_)) {
             return Fail(error);
         }
     }
-    if (const int error =
-            replacement::MoveIn(held_, temporaryPath_, targetPath_, temporaryPrefix_, earlier)) {
+    if (const int error = replacement::MoveIn(*state_)) {
         return Fail(error);
     }
     committed_ = true;
     // Failing here, the new file has the name already, but may lose it in a power cut.
-    const int nameError = earlier.exists ? replacement::PutNameOnDevice(held_, targetPath_) : 0;
-    replacement::LetGo(held_, targetPath_, earlier);
+    const int nameError = replaces ? replacement::PutNameOnDevice(*state_) : 0;
+    replacement::ReleaseRenamedFile(*state_);
     return nameError == 0 || Fail(nameError);
 }
 

@@ -15,6 +15,7 @@
 
 #include "os/FileApi.h"
 #include "os/FileHandle.h"
+#include "os/ReplacementSteps.h"
 #include "os/WindowsMacroCheck.h"
 
 namespace os {
@@ -50,13 +51,8 @@ class ReplacementFile {
     bool Commit();
 
   private:
-    std::string temporaryPrefix_;
-    std::string targetPath_;
+    replacement::OwnedState state_;
     FileHandle handle_;
-    // The temporary file, held from Create until Commit has given it the target's name, so that
-    // no one takes it for an abandoned one meanwhile.
-    FileHandle held_;
-    std::string temporaryPath_;  // empty for an unnamed file
     bool committed_ = false;
 };
 

@@ -8,7 +8,6 @@
 // of exactly this form is ever taken for a temporary file that its writer left behind.
 
 #include <cstddef>
-#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -43,12 +42,13 @@ enum class NameTry { Made, Taken, Failed };
 
 /// Tries `make` on names of the temporary files' form, `namePrefix` and a fresh suffix each time,
 /// until it has made what it makes under one (Made) or has failed otherwise than on a name that
-/// was taken (Failed). True when it made it; after 100 names taken, false with the last error of
-/// `make` in force.
-inline bool TryFreshNames(const std::string& namePrefix,
-                          const std::function<NameTry(const std::string& name)>& make) {
+/// was taken (Failed). True when it made it; after 100 names taken, false. `Name` is a string of
+/// the characters the system's calls take names in.
+template <typename Name, typename Make>
+bool TryFreshNames(const Name& namePrefix, const Make& make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const NameTry tried = make(namePrefix + RandomTemporarySuffix());
+        const std::string suffix = RandomTemporarySuffix();
+        const NameTry tried = make(namePrefix + Name(suffix.begin(), suffix.end()));
         if (tried != NameTry::Taken) {
             return tried == NameTry::Made;
         }

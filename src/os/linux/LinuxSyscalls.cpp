@@ -23,7 +23,8 @@ LinuxSyscalls LinuxSyscalls::Real() {
                     return ::ioctl(to, FICLONERANGE, &range);
                 },
             .mountTable = "/proc/self/mountinfo",
-            .labelFolder = "/dev/disk/by-label"};
+            .labelFolder = "/dev/disk/by-label",
+            .lockTable = "/proc/locks"};
 }
 
 }  // namespace os

@@ -22,10 +22,12 @@ struct LinuxSyscalls {
     std::function<int(int fd, off_t offset, off_t count, unsigned flags)> syncFileRange;
     /// Shares `count` bytes of `from` at `fromOffset` into `to` at `toOffset` (FICLONERANGE).
     std::function<int(int to, int from, off_t fromOffset, off_t count, off_t toOffset)> cloneRange;
-    /// The kernel's mount table, and the folder of links that name volumes by their labels.
-    /// Tests point them at files of their own to make volumes appear, change or vanish.
+    /// The kernel's mount table, the folder of links that name volumes by their labels, and its
+    /// table of the locks processes hold. Tests point them at files of their own to make volumes
+    /// appear, change or vanish, or locks go unlisted.
     const char* mountTable;
     const char* labelFolder;
+    const char* lockTable;
 
     /// The system's own.
     static LinuxSyscalls Real();

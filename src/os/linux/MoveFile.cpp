@@ -9,23 +9,27 @@
 #include "os/FileApi.h"
 #include "os/linux/LinuxSyscalls.h"
 #include "os/posix/PathAt.h"
+#include "os/posix/Rename.h"
 
 namespace os {
 
-// A rename that must not replace is refused by the system itself, not after a look that another
-// process could overtake.
+int RenameFile(const std::string& from, const std::string& to, bool replace) {
+    const PathAt fromAt(from);
+    const PathAt toAt(to);
+    if (const int unreached = fromAt.Error() != 0 ? fromAt.Error() : toAt.Error()) {
+        return unreached;
+    }
+    return LinuxSyscallsInForce().renameat2(fromAt.Folder(), fromAt.Name(), toAt.Folder(),
+                                            toAt.Name(), replace ? 0 : RENAME_NOREPLACE) == 0
+               ? 0
+               : errno;
+}
+
 bool MoveFileExA(const std::string& existingFileName, const std::string& newFileName,
                  std::uint32_t flags) {
-    const unsigned renameFlags = (flags & MOVEFILE_REPLACE_EXISTING) ? 0 : RENAME_NOREPLACE;
-    const PathAt from(existingFileName);
-    const PathAt to(newFileName);
-    if (const int unreached = from.Error() != 0 ? from.Error() : to.Error()) {
-        SetLastError(unreached);
-        return false;
-    }
-    if (LinuxSyscallsInForce().renameat2(from.Folder(), from.Name(), to.Folder(), to.Name(),
-                                         renameFlags) != 0) {
-        SetLastError(errno);
+    if (const int error =
+            RenameFile(existingFileName, newFileName, (flags & MOVEFILE_REPLACE_EXISTING) != 0)) {
+        SetLastError(error);
         return false;
     }
     return true;

@@ -124,58 +124,71 @@ int TakeOver(int fd, std::uint32_t access, std::uint32_t share, int statusFlags,
 // Takes the descriptor into the handle table once it is fit for a handle; closes it otherwise.
 // Of a file this layer opened for reading alone, the size is kept, so that a read can tell
 // where the file ended when it was opened (see ReadFile).
-File HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share, int statusFlags) {
+int HandleFor(UniqueDescriptor fd, std::uint32_t access, std::uint32_t share, int statusFlags,
+              File& handle) {
     struct stat opened{};
     if (const int error = TakeOver(fd.Get(), access, share, statusFlags, opened)) {
-        Fail(error);
-        return NoFile;
+        return error;
     }
-    return OpenFiles::Add(fd.Release(),
-                          OwnForReadingAlone(access, statusFlags) ? opened.st_size : -1);
+    handle =
+        OpenFiles::Add(fd.Release(), OwnForReadingAlone(access, statusFlags) ? opened.st_size : -1);
+    return 0;
 }
 
 }  // namespace
 
-File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::uint32_t shareMode,
-                 void* /*securityAttributes*/, std::uint32_t creationDisposition,
-                 std::uint32_t /*flagsAndAttributes*/, File /*templateFile*/) {
+int OpenHandle(const std::string& fileName, std::uint32_t desiredAccess, std::uint32_t shareMode,
+               std::uint32_t creationDisposition, File& handle) {
     if (fileName.empty()) {
-        Fail(ENOENT);
-        return NoFile;
+        return ENOENT;
     }
     // A name of any length: a file in a folder the folder list shows is opened however deep.
     const PathAt at(fileName);
     if (at.Error() != 0) {
-        Fail(at.Error());
-        return NoFile;
+        return at.Error();
     }
     struct stat before{};
     if (::fstatat(at.Folder(), at.Name(), &before, 0) == 0) {
         if (const int typeError = ErrorForFileType(before.st_mode)) {
-            Fail(typeError);
-            return NoFile;
+            return typeError;
         }
     }
     UniqueDescriptor fd(SyscallsInForce().openat(
         at.Folder(), at.Name(), OpenFlags(desiredAccess, creationDisposition), 0666));
     if (!fd.Valid()) {
-        Fail(errno);
-        return NoFile;
+        return errno;
     }
     const int opened = fd.Get();
-    const File handle = HandleFor(std::move(fd), desiredAccess, shareMode, OwnStatusFlags);
+    File taken = NoFile;
+    if (const int error =
+            HandleFor(std::move(fd), desiredAccess, shareMode, OwnStatusFlags, taken)) {
+        return error;
+    }
     // Emptied only once the lock is held, so that a file another handle holds is never touched.
-    if (handle != NoFile && creationDisposition == CREATE_ALWAYS && ::ftruncate(opened, 0) != 0) {
+    if (creationDisposition == CREATE_ALWAYS && ::ftruncate(opened, 0) != 0) {
         const int error = errno;
-        CloseHandle(handle);
+        CloseHandle(taken);
+        return error;
+    }
+    handle = taken;
+    return 0;
+}
+
+File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::uint32_t shareMode,
+                 void* /*securityAttributes*/, std::uint32_t creationDisposition,
+                 std::uint32_t /*flagsAndAttributes*/, File /*templateFile*/) {
+    File handle = NoFile;
+    if (const int error =
+            OpenHandle(fileName, desiredAccess, shareMode, creationDisposition, handle)) {
         Fail(error);
         return NoFile;
     }
     return handle;
 }
 
-File HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode) {
-    return HandleFor(UniqueDescriptor(fd), desiredAccess, shareMode, UnknownStatusFlags);
+int HandleForDescriptor(int fd, std::uint32_t desiredAccess, std::uint32_t shareMode,
+                        File& handle) {
+    return HandleFor(UniqueDescriptor(fd), desiredAccess, shareMode, UnknownStatusFlags, handle);
 }
 
 void WriteBackAsWritten(File handle) {

@@ -14,83 +14,36 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
+#include "os/AbandonedTemporaryFiles.h"
 #include "os/TemporaryNames.h"
+#include "os/posix/AbandonedFiles.h"
 #include "os/posix/DescriptorHandle.h"
+#include "os/posix/LinkTarget.h"
 #include "os/posix/PathAt.h"
-#include "os/posix/PathRuns.h"
+#include "os/posix/Rename.h"
 #include "os/posix/Syscalls.h"
 #include "os/posix/UniqueDescriptor.h"
 #include "os/posix/UnnamedFiles.h"
 
 namespace os::replacement {
 
+struct State {
+    std::string namePrefix;  // what the temporary files' names begin with: hidden by a dot
+    std::string target;      // the file a link at the given path leads to, else that path
+    std::string folder;      // the folder of `target`, where the temporary file is made
+    std::string namedStem;   // the path of a temporary file in that folder, but for its suffix
+    bool targetExists = false;
+    mode_t permissions = 0;  // the target's, which the new file takes at its creation
+    FileHandle held;
+    std::string temporaryPath;  // empty for an unnamed file
+};
+
+void StateDeleter::operator()(State* state) const {
+    delete state;
+}
+
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// What the link `path` holds; empty where it cannot be read.
-std::string LinkText(const std::string& path) {
-    const PathAt at(path);
-    std::string text(256, '\0');
-    while (at.Error() == 0) {
-        const ssize_t length = ::readlinkat(at.Folder(), at.Name(), text.data(), text.size());
-        if (length <= 0) {
-            return {};
-        }
-        if (static_cast<std::size_t>(length) < text.size()) {
-            text.resize(static_cast<std::size_t>(length));
-            return text;
-        }
-        text.resize(text.size() * 2);
-    }
-    return {};
-}
-
-// The links from `path` on followed one by one, as realpath cannot where a path is longer than
-// one call takes; the path itself where they lead nowhere, or go round.
-std::string FollowLinks(const std::string& path) {
-    std::string followed = path;
-    for (int links = 0; links < 40; ++links) {  // as many as the system follows
-        struct stat found{};
-        if (!StatAt(followed, found, false)) {
-            return path;
-        }
-        if (!S_ISLNK(found.st_mode)) {
-            return followed;
-        }
-        const std::string text = LinkText(followed);
-        if (text.empty()) {
-            return path;
-        }
-        followed = text.starts_with('/') ? text : FolderOf(followed) + "/" + text;
-    }
-    return path;
-}
-
-// A link at the target is followed, so that the file it leads to is what gets replaced.
-std::string ResolveLink(const std::string& path) {
-    struct stat link{};
-    if (!StatAt(path, link, false) || !S_ISLNK(link.st_mode)) {
-        return path;
-    }
-    char* resolved = FitsOneCall(path.size()) ? ::realpath(path.c_str(), nullptr) : nullptr;
-    if (resolved == nullptr) {
-        return FollowLinks(path);
-    }
-    std::string result = resolved;
-    std::free(resolved);
-    return result;
-}
-
-// The path of a temporary file in `folder`, but for its suffix.
-std::string TemporaryNamePrefix(const std::string& folder, const std::string& prefix) {
-    return folder + "/" + HiddenPrefix(prefix);
-}
 
 // A file is created before it is locked: another writer's clean-up may take it for abandoned in
 // between (and then holds it, or has removed it). Once locked, it is ours if it still has its name.
@@ -101,26 +54,24 @@ bool StillNamed(const std::string& path, File handle) {
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
-int OpenNamedTemporary(const std::string& folder, const std::string& prefix, FileHandle& file,
-                       std::string& temporaryPath) {
+int OpenNamedTemporary(State& state, FileHandle& file) {
     int reason = EEXIST;
-    const bool made =
-        TryFreshNames(TemporaryNamePrefix(folder, prefix), [&](const std::string& candidate) {
-            file = FileHandle(CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                          CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, NoFile));
-            if (!file.Valid()) {
-                // EBUSY: another writer's clean-up holds what was just made, to remove it.
-                reason = GetLastError();
-                return reason == EEXIST || reason == EBUSY ? NameTry::Taken : NameTry::Failed;
-            }
-            if (!StillNamed(candidate, file.Get())) {
-                file.Close();
-                reason = EEXIST;
-                return NameTry::Taken;
-            }
-            temporaryPath = candidate;
-            return NameTry::Made;
-        });
+    const bool made = TryFreshNames(state.namedStem, [&](const std::string& candidate) {
+        File opened = NoFile;
+        reason = OpenHandle(candidate, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW, opened);
+        if (reason != 0) {
+            // EBUSY: another writer's clean-up holds what was just made, to remove it.
+            return reason == EEXIST || reason == EBUSY ? NameTry::Taken : NameTry::Failed;
+        }
+        file = FileHandle(opened);
+        if (!StillNamed(candidate, file.Get())) {
+            file.Close();
+            reason = EEXIST;
+            return NameTry::Taken;
+        }
+        state.temporaryPath = candidate;
+        return NameTry::Made;
+    });
     return made ? 0 : reason;
 }
 
@@ -131,8 +82,13 @@ int HoldOpen(File file, FileHandle& held) {
     if (kept < 0) {
         return errno;
     }
-    held = FileHandle(HandleForDescriptor(kept, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE));
-    return held.Valid() ? 0 : GetLastError();
+    File handle = NoFile;
+    if (const int error =
+            HandleForDescriptor(kept, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, handle)) {
+        return error;
+    }
+    held = FileHandle(handle);
+    return 0;
 }
 
 // Gives the new file `fd` the permission bits of the file it replaces. They are a wish, not a
@@ -157,39 +113,36 @@ int SyncFailure(int result) {
     return result == 0 || errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
 }
 
-// Gives `from` the name `target`, replacing the file there. A file system that refuses to rename
+// Gives `from` the target's name, replacing the file there. A file system that refuses to rename
 // over a file (FUSE's FAT on Debian 13 answers EEXIST, and refuses a rename that must not replace
 // with EINVAL) gets the same in three plain renames: the earlier file moved aside to a fresh
 // hidden temporary name, the new one moved in, and the earlier one removed, or moved back where
 // the new one cannot move in. Killed in between, the earlier file is left under the hidden name,
 // for the next replacement there to remove as abandoned.
-int MoveOver(const std::string& from, const std::string& target, const std::string& prefix) {
-    if (MoveFileExA(from, target, MOVEFILE_REPLACE_EXISTING)) {
-        return 0;
-    }
-    int reason = GetLastError();
+int MoveOver(const std::string& from, const State& state) {
+    const std::string& target = state.target;
+    int reason = RenameFile(from, target, true);
     struct stat earlier{};
     if (reason != EEXIST || !StatAt(target, earlier, false) || !S_ISREG(earlier.st_mode)) {
-        return reason;  // the refusal stands
+        return reason;  // moved in, or the refusal stands
     }
     std::string aside;
-    if (!TryFreshNames(TemporaryNamePrefix(FolderOf(target), prefix), [&](const std::string& name) {
+    if (!TryFreshNames(state.namedStem, [&](const std::string& name) {
             struct stat there{};
             if (StatAt(name, there, false)) {
                 return NameTry::Taken;
             }
-            if (MoveFileExA(target, name, MOVEFILE_REPLACE_EXISTING)) {
+            reason = RenameFile(target, name, true);
+            if (reason == 0) {
                 aside = name;
                 return NameTry::Made;
             }
-            reason = GetLastError();
             return reason == EEXIST ? NameTry::Taken : NameTry::Failed;
         })) {
         return reason;
     }
-    if (!MoveFileExA(from, target, MOVEFILE_REPLACE_EXISTING)) {
-        reason = GetLastError();
-        MoveFileExA(aside, target, MOVEFILE_REPLACE_EXISTING);
+    if ((reason = RenameFile(from, target, true)) != 0) {
+        RenameFile(aside, target, true);
         return reason;
     }
     UnlinkAt(aside);
@@ -198,103 +151,114 @@ int MoveOver(const std::string& from, const std::string& target, const std::stri
 
 // Where nothing has the target's name, the file is linked in under it at once; a link cannot
 // replace a file, so else it is linked in under a hidden name that is then moved over the target.
-int NameUnnamed(int fd, const std::string& target, const std::string& prefix) {
-    int reason = LinkUnnamedFile(fd, target);
+int NameUnnamed(int fd, const State& state) {
+    int reason = LinkUnnamedFile(fd, state.target);
     if (reason != EEXIST) {
         return reason;
     }
-    const bool named = TryFreshNames(
-        TemporaryNamePrefix(FolderOf(target), prefix), [&](const std::string& hidden) {
-            reason = LinkUnnamedFile(fd, hidden);
-            if (reason != 0) {
-                return reason == EEXIST ? NameTry::Taken : NameTry::Failed;
-            }
-            reason = MoveOver(hidden, target, prefix);
-            if (reason == 0) {
-                return NameTry::Made;
-            }
-            UnlinkAt(hidden);
-            return NameTry::Failed;
-        });
+    const bool named = TryFreshNames(state.namedStem, [&](const std::string& hidden) {
+        reason = LinkUnnamedFile(fd, hidden);
+        if (reason != 0) {
+            return reason == EEXIST ? NameTry::Taken : NameTry::Failed;
+        }
+        reason = MoveOver(hidden, state);
+        if (reason == 0) {
+            return NameTry::Made;
+        }
+        UnlinkAt(hidden);
+        return NameTry::Failed;
+    });
     return named ? 0 : reason;
 }
 
 }  // namespace
 
+// Hidden as POSIX hides files.
+OwnedState NewState(const std::string& temporaryPrefix) {
+    OwnedState state(new State);
+    state->namePrefix = "." + temporaryPrefix;
+    return state;
+}
+
 int NotOpenError() {
     return EBADF;
 }
 
-int FindTarget(const std::string& path, Target& target) {
-    target.path = ResolveLink(path);
-    target.folder = FolderOf(target.path);
+int FindTarget(State& state, const std::string& path) {
+    state.target = ResolveLink(path);
+    state.folder = FolderOf(state.target);
+    state.namedStem = state.folder + "/" + state.namePrefix;
     struct stat existing{};
-    target.exists = StatAt(target.path, existing, true);
-    if (!target.exists) {
+    state.targetExists = StatAt(state.target, existing, true);
+    if (!state.targetExists) {
         return errno == ENOENT ? 0 : errno;
     }
     if (!S_ISREG(existing.st_mode)) {
         return S_ISDIR(existing.st_mode) ? EISDIR : ENOTSUP;
     }
     // The rights that opening would use, not those of the user who started the process.
-    const PathAt at(target.path);
+    const PathAt at(state.target);
     if (at.Error() != 0) {
         return at.Error();
     }
     if (::faccessat(at.Folder(), at.Name(), W_OK, AT_EACCESS) != 0) {
         return errno;
     }
-    target.permissions = existing.st_mode & 07777;
+    state.permissions = existing.st_mode & 07777;
     return 0;
 }
 
-// Hidden as POSIX hides files.
-std::string HiddenPrefix(const std::string& prefix) {
-    return "." + prefix;
+void RemoveAbandonedBeside(const State& state) {
+    AbandonedFilesIn folder(state.folder, state.namePrefix);
+    RemoveAbandonedTemporaryFiles(folder);
 }
 
-int OpenTemporary(const Target& target, const std::string& prefix, FileHandle& file,
-                  FileHandle& held, std::string& temporaryPath) {
+int OpenTemporary(State& state, FileHandle& file) {
     UniqueDescriptor unnamed;
-    if (const int error = OpenUnnamedFile(target.folder, unnamed)) {
+    if (const int error = OpenUnnamedFile(state.folder, unnamed)) {
         return error;
     }
     if (unnamed.Valid()) {
-        file = FileHandle(HandleForDescriptor(unnamed.Release(), GENERIC_READ | GENERIC_WRITE, 0));
-        if (!file.Valid()) {
-            return GetLastError();
+        File handle = NoFile;
+        if (const int error =
+                HandleForDescriptor(unnamed.Release(), GENERIC_READ | GENERIC_WRITE, 0, handle)) {
+            return error;
         }
-    } else if (const int error = OpenNamedTemporary(target.folder, prefix, file, temporaryPath)) {
+        file = FileHandle(handle);
+    } else if (const int error = OpenNamedTemporary(state, file)) {
         return error;
     }
-    if (const int error = HoldOpen(file.Get(), held)) {
+    if (const int error = HoldOpen(file.Get(), state.held)) {
         return error;
     }
-    if (!target.exists) {
+    if (!state.targetExists) {
         return 0;
     }
     WriteBackAsWritten(file.Get());  // it will be synced before it replaces that file
-    return CopyPermissions(DescriptorOf(file.Get()), target.permissions);
+    return CopyPermissions(DescriptorOf(file.Get()), state.permissions);
 }
 
-Earlier FindEarlier(const std::string& targetPath) {
+bool HoldsTemporary(const State& state) {
+    return state.held.Valid();
+}
+
+bool FindFileToReplace(State& state) {
     struct stat earlier{};
-    return {.exists = StatAt(targetPath, earlier, false)};
+    return StatAt(state.target, earlier, false);
 }
 
-int PutDataOnDevice(File held) {
-    return SyncFailure(SyscallsInForce().fdatasync(DescriptorOf(held)));
+int PutDataOnDevice(State& state) {
+    return SyncFailure(SyscallsInForce().fdatasync(DescriptorOf(state.held.Get())));
 }
 
-int MoveIn(FileHandle& held, const std::string& temporaryPath, const std::string& targetPath,
-           const std::string& prefix, Earlier& /*earlier*/) {
-    return temporaryPath.empty() ? NameUnnamed(DescriptorOf(held.Get()), targetPath, prefix)
-                                 : MoveOver(temporaryPath, targetPath, prefix);
+int MoveIn(State& state) {
+    return state.temporaryPath.empty() ? NameUnnamed(DescriptorOf(state.held.Get()), state)
+                                       : MoveOver(state.temporaryPath, state);
 }
 
 // The folder's entry of the name that just moved.
-int PutNameOnDevice(const FileHandle& /*held*/, const std::string& targetPath) {
-    const PathAt at(FolderOf(targetPath));
+int PutNameOnDevice(State& state) {
+    const PathAt at(state.folder);
     if (at.Error() != 0) {
         return at.Error();
     }
@@ -307,17 +271,17 @@ int PutNameOnDevice(const FileHandle& /*held*/, const std::string& targetPath) {
     return SyncFailure(SyscallsInForce().fsync(folder.Get()));
 }
 
-void LetGo(FileHandle& held, const std::string& /*targetPath*/, const Earlier& /*earlier*/) {
-    held.Close();
+void ReleaseRenamedFile(State& state) {
+    state.held.Close();
 }
 
 // Removed while still held, so that no one else takes it meanwhile; an unnamed file vanishes
 // with its last descriptor.
-void RemoveTemporary(FileHandle& held, const std::string& temporaryPath) {
-    if (!temporaryPath.empty()) {
-        UnlinkAt(temporaryPath);
+void RemoveTemporary(State& state) {
+    if (!state.temporaryPath.empty()) {
+        UnlinkAt(state.temporaryPath);
     }
-    held.Close();
+    state.held.Close();
 }
 
 }  // namespace os::replacement

@@ -11,6 +11,7 @@
 
 #include "os/ReadAhead.h"
 #include "os/win32/FileCalls.h"
+#include "os/win32/FileOpening.h"
 #include "os/win32/HeldBackWrites.h"
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
@@ -119,25 +120,14 @@ File CreateFileA(const std::string& fileName, std::uint32_t desiredAccess, std::
         Fail(fileName.empty() ? ERROR_PATH_NOT_FOUND : ::GetLastError());
         return NoFile;
     }
-    // A device may act on being opened and a pipe blocks its reader: only files are opened.
-    if (win32::IsDevicePath(path)) {
-        Fail(ERROR_INVALID_NAME);
+    File file = NoFile;
+    if (const int reason =
+            win32::OpenSystemFile(path, desiredAccess, shareMode, securityAttributes,
+                                  creationDisposition, flagsAndAttributes, templateFile, file)) {
+        Fail(static_cast<DWORD>(reason));
         return NoFile;
     }
-    win32::UniqueHandle file(::CreateFileW(
-        path.c_str(), desiredAccess, shareMode,
-        static_cast<SECURITY_ATTRIBUTES*>(securityAttributes), creationDisposition,
-        flagsAndAttributes, templateFile == NoFile ? nullptr : SystemHandle(templateFile)));
-    if (!file.Valid()) {
-        return NoFile;
-    }
-    if (::GetFileType(file.Get()) != FILE_TYPE_DISK) {
-        file.Reset();
-        Fail(ERROR_INVALID_NAME);
-        return NoFile;
-    }
-    OpenFiles::Add(file.Get());
-    return win32::FileOf(file.Release());
+    return file;
 }
 
 int ReadFile(File file, void* buffer, int count) {
@@ -235,6 +225,29 @@ bool DeleteFileA(const std::string& fileName) {
 }  // namespace os
 
 namespace os::win32 {
+
+int OpenSystemFile(const std::wstring& path, std::uint32_t desiredAccess, std::uint32_t shareMode,
+                   void* securityAttributes, std::uint32_t creationDisposition,
+                   std::uint32_t flagsAndAttributes, File templateFile, File& file) {
+    QuietDriveErrors quiet;
+    // A device may act on being opened and a pipe blocks its reader: only files are opened.
+    if (IsDevicePath(path)) {
+        return ERROR_INVALID_NAME;
+    }
+    UniqueHandle opened(::CreateFileW(
+        path.c_str(), desiredAccess, shareMode,
+        static_cast<SECURITY_ATTRIBUTES*>(securityAttributes), creationDisposition,
+        flagsAndAttributes, templateFile == NoFile ? nullptr : SystemHandle(templateFile)));
+    if (!opened.Valid()) {
+        return static_cast<int>(::GetLastError());
+    }
+    if (::GetFileType(opened.Get()) != FILE_TYPE_DISK) {
+        return ERROR_INVALID_NAME;
+    }
+    OpenFiles::Add(opened.Get());
+    file = FileOf(opened.Release());
+    return 0;
+}
 
 int WriteHeldBackBytes(File file) {
     const HANDLE system = SystemHandle(file);

@@ -10,14 +10,38 @@
 #include <cstddef>
 #include <vector>
 
+#include "os/AbandonedTemporaryFiles.h"
 #include "os/TemporaryNames.h"
+#include "os/win32/AbandonedFiles.h"
 #include "os/win32/FileCalls.h"
+#include "os/win32/FileOpening.h"
 #include "os/win32/QuietDriveErrors.h"
 #include "os/win32/SystemPath.h"
 #include "os/win32/UniqueHandle.h"
+#include "os/win32/WideText.h"
 #include "os/win32/WindowsHeaders.h"
 
 namespace os::replacement {
+
+struct State {
+    std::string namePrefix;       // what the temporary files' names begin with
+    std::wstring wideNamePrefix;  // the same in UTF-16
+    // The file to replace, a link at the given path followed, as the wide file functions take
+    // it; and its folder, ending in its separator, as GetFullPathNameW writes it.
+    std::wstring target;
+    std::wstring folder;
+    std::wstring temporary;  // the temporary file, as the wide file functions take it
+    FileHandle held;
+    bool replaces = false;  // a file had the target's name at Commit
+    // The attributes the new file is to show once it has the name, as the earlier file did or
+    // as a new file does; and whether it shows them already.
+    DWORD attributes = 0;
+    bool shown = false;
+};
+
+void StateDeleter::operator()(State* state) const {
+    delete state;
+}
 
 namespace {
 
@@ -106,67 +130,81 @@ bool RenameOver(HANDLE file, const std::wstring& target) {
 
 }  // namespace
 
+// Hidden by its attribute, not by its name.
+OwnedState NewState(const std::string& temporaryPrefix) {
+    OwnedState state(new State);
+    state->namePrefix = temporaryPrefix;
+    state->wideNamePrefix = win32::WideFromUtf8(temporaryPrefix);
+    return state;
+}
+
 int NotOpenError() {
     return ERROR_INVALID_HANDLE;
 }
 
-int FindTarget(const std::string& path, Target& target) {
+int FindTarget(State& state, const std::string& path) {
     win32::QuietDriveErrors quiet;
     const std::wstring given = win32::SystemPath(path);
     if (given.empty() || win32::IsDevicePath(given)) {
         return given.empty() ? ERROR_PATH_NOT_FOUND : ERROR_INVALID_NAME;
     }
-    const std::wstring resolved = ResolveLink(given);
-    target.path = win32::ProgramPath(resolved);
-    target.folder = win32::ProgramPath(FolderOf(resolved));
-    const DWORD existing = ::GetFileAttributesW(resolved.c_str());
-    target.exists = existing != INVALID_FILE_ATTRIBUTES;
-    if (!target.exists) {
+    const std::wstring resolved = win32::PlainPath(ResolveLink(given));
+    state.target = win32::SystemPathOfFull(resolved);
+    state.folder = FolderOf(resolved);
+    const DWORD existing = ::GetFileAttributesW(state.target.c_str());
+    if (existing == INVALID_FILE_ATTRIBUTES) {
         const DWORD reason = ::GetLastError();
         return reason == ERROR_FILE_NOT_FOUND ? 0 : static_cast<int>(reason);
     }
     if ((existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
         return ERROR_ACCESS_DENIED;
     }
-    return ReplaceRefusal(resolved);
+    return ReplaceRefusal(state.target);
 }
 
-// Hidden by its attribute, not by its name.
-std::string HiddenPrefix(const std::string& prefix) {
-    return prefix;
+void RemoveAbandonedBeside(const State& state) {
+    win32::AbandonedFilesIn folder(state.folder, state.wideNamePrefix, state.namePrefix);
+    RemoveAbandonedTemporaryFiles(folder);
 }
 
-int OpenTemporary(const Target& target, const std::string& prefix, FileHandle& file,
-                  FileHandle& held, std::string& temporaryPath) {
+int OpenTemporary(State& state, FileHandle& file) {
     int reason = ERROR_FILE_EXISTS;
-    const bool made = TryFreshNames(target.folder + prefix, [&](const std::string& candidate) {
-        // The right to delete it lets Commit rename the open file.
-        file = FileHandle(CreateFileA(candidate, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, NoFile));
-        if (!file.Valid()) {
-            reason = static_cast<int>(::GetLastError());
-            return reason == ERROR_FILE_EXISTS ? NameTry::Taken : NameTry::Failed;
-        }
-        temporaryPath = candidate;
-        reason = HoldOpen(file.Get(), held);
-        return reason == 0 ? NameTry::Made : NameTry::Failed;
-    });
+    const bool made =
+        TryFreshNames(state.folder + state.wideNamePrefix, [&](const std::wstring& candidate) {
+            const std::wstring path = win32::SystemPathOfFull(candidate);
+            File opened = NoFile;
+            // The right to delete it lets Commit rename the open file.
+            reason = win32::OpenSystemFile(path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                                           CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, NoFile, opened);
+            if (reason != 0) {
+                return reason == ERROR_FILE_EXISTS ? NameTry::Taken : NameTry::Failed;
+            }
+            file = FileHandle(opened);
+            state.temporary = path;
+            reason = HoldOpen(file.Get(), state.held);
+            return reason == 0 ? NameTry::Made : NameTry::Failed;
+        });
     return made ? 0 : reason;
 }
 
+bool HoldsTemporary(const State& state) {
+    return state.held.Valid();
+}
+
 // The result shows as the file it replaces did, or as a new file does, never hidden.
-Earlier FindEarlier(const std::string& targetPath) {
+bool FindFileToReplace(State& state) {
     win32::QuietDriveErrors quiet;
-    const DWORD replaced = ::GetFileAttributesW(win32::SystemPath(targetPath).c_str());
-    const bool exists = replaced != INVALID_FILE_ATTRIBUTES;
-    return {.exists = exists, .attributes = exists ? replaced : DWORD{FILE_ATTRIBUTE_ARCHIVE}};
+    const DWORD replaced = ::GetFileAttributesW(state.target.c_str());
+    state.replaces = replaced != INVALID_FILE_ATTRIBUTES;
+    state.attributes = state.replaces ? replaced : DWORD{FILE_ATTRIBUTE_ARCHIVE};
+    return state.replaces;
 }
 
 // A flush that the file system answers as one it cannot make (some network file systems and
 // drivers) leaves the bytes as safe as it keeps them: only a flush that failed fails the commit.
-int PutDataOnDevice(File held) {
+int PutDataOnDevice(State& state) {
     win32::QuietDriveErrors quiet;
-    if (win32::FileCallsInForce().flushFileBuffers(SystemHandle(held)) != 0) {
+    if (win32::FileCallsInForce().flushFileBuffers(SystemHandle(state.held.Get())) != 0) {
         return 0;
     }
     const DWORD reason = ::GetLastError();
@@ -177,13 +215,11 @@ int PutDataOnDevice(File held) {
 
 // The new file takes the attributes it is to show before it takes the target's name, where the
 // file system lets an open file's attributes be set, and by its new name once closed where not.
-int MoveIn(FileHandle& held, const std::string& temporaryPath, const std::string& targetPath,
-           const std::string& /*prefix*/, Earlier& earlier) {
+int MoveIn(State& state) {
     win32::QuietDriveErrors quiet;
-    const HANDLE file = SystemHandle(held.Get());
-    const std::wstring target = win32::SystemPath(targetPath);
-    earlier.shown = SetAttributes(file, earlier.attributes);
-    if (RenameOver(file, target)) {
+    const HANDLE file = SystemHandle(state.held.Get());
+    state.shown = SetAttributes(file, state.attributes);
+    if (RenameOver(file, state.target)) {
         return 0;
     }
     // Some servers and drives rename no open file: it is renamed by its name once closed, hidden
@@ -191,43 +227,43 @@ int MoveIn(FileHandle& held, const std::string& temporaryPath, const std::string
     // join fails as when the target cannot be replaced, which stays as it was. Over an earlier
     // file the move is written through, as the flush of a renamed file writes its name.
     SetAttributes(file, FILE_ATTRIBUTE_HIDDEN);
-    earlier.shown = false;
-    held.Close();
-    const DWORD writeThrough = earlier.exists ? MOVEFILE_WRITE_THROUGH : 0;
-    if (win32::FileCallsInForce().moveFileEx(win32::SystemPath(temporaryPath).c_str(),
-                                             target.c_str(),
+    state.shown = false;
+    state.held.Close();
+    const DWORD writeThrough = state.replaces ? MOVEFILE_WRITE_THROUGH : 0;
+    if (win32::FileCallsInForce().moveFileEx(state.temporary.c_str(), state.target.c_str(),
                                              MOVEFILE_REPLACE_EXISTING | writeThrough)) {
         return 0;
     }
     const DWORD reason = ::GetLastError();
-    DeleteFileA(temporaryPath);
+    ::DeleteFileW(state.temporary.c_str());
     return static_cast<int>(reason);
 }
 
 // The same flush as the data's, once the file is renamed, writes its new name through; a file
 // moved by its name was moved written through.
-int PutNameOnDevice(const FileHandle& held, const std::string& /*targetPath*/) {
-    return held.Valid() ? PutDataOnDevice(held.Get()) : 0;
+int PutNameOnDevice(State& state) {
+    return state.held.Valid() ? PutDataOnDevice(state) : 0;
 }
 
-void LetGo(FileHandle& held, const std::string& targetPath, const Earlier& earlier) {
-    held.Close();
-    if (!earlier.shown) {
+void ReleaseRenamedFile(State& state) {
+    state.held.Close();
+    if (!state.shown) {
         win32::QuietDriveErrors quiet;
-        ::SetFileAttributesW(win32::SystemPath(targetPath).c_str(), earlier.attributes);
+        ::SetFileAttributesW(state.target.c_str(), state.attributes);
     }
 }
 
 // Removed through the handle that still holds it, so that no one else takes it meanwhile; by its
 // name once closed where the file system refuses that.
-void RemoveTemporary(FileHandle& held, const std::string& temporaryPath) {
-    if (!held.Valid()) {
+void RemoveTemporary(State& state) {
+    if (!state.held.Valid()) {
         return;
     }
-    const bool removed = RemoveThrough(SystemHandle(held.Get()));
-    held.Close();
+    const bool removed = RemoveThrough(SystemHandle(state.held.Get()));
+    state.held.Close();
     if (!removed) {
-        DeleteFileA(temporaryPath);
+        win32::QuietDriveErrors quiet;
+        ::DeleteFileW(state.temporary.c_str());
     }
 }
 

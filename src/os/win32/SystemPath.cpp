@@ -44,8 +44,7 @@ std::wstring FullPathOf(const std::wstring& name) {
     }
 }
 
-std::wstring SystemPath(const std::string& name) {
-    std::wstring full = FullPathOf(WideFromUtf8(name));
+std::wstring SystemPathOfFull(std::wstring full) {
     if (full.size() < classicLimit || full.starts_with(longPrefix) ||
         full.starts_with(devicePrefix)) {
         return full;
@@ -54,6 +53,10 @@ std::wstring SystemPath(const std::string& name) {
         return std::wstring(longUncPrefix) + full.substr(2);
     }
     return std::wstring(longPrefix) + full;
+}
+
+std::wstring SystemPath(const std::string& name) {
+    return SystemPathOfFull(FullPathOf(WideFromUtf8(name)));
 }
 
 bool IsDevicePath(std::wstring_view path) {
@@ -67,14 +70,18 @@ bool IsDevicePath(std::wstring_view path) {
     return !IsDriveRoot(rest) && !rest.starts_with(L"UNC\\") && !rest.starts_with(L"Volume{");
 }
 
-std::string ProgramPath(std::wstring_view path) {
+std::wstring PlainPath(std::wstring_view path) {
     if (path.starts_with(longUncPrefix)) {
-        return "\\\\" + Utf8FromWide(path.substr(longUncPrefix.size()));
+        return L"\\\\" + std::wstring(path.substr(longUncPrefix.size()));
     }
     if (path.starts_with(longPrefix) && IsDriveRoot(path.substr(longPrefix.size()))) {
-        return Utf8FromWide(path.substr(longPrefix.size()));
+        return std::wstring(path.substr(longPrefix.size()));
     }
-    return Utf8FromWide(path);
+    return std::wstring(path);
+}
+
+std::string ProgramPath(std::wstring_view path) {
+    return Utf8FromWide(PlainPath(path));
 }
 
 }  // namespace os::win32
