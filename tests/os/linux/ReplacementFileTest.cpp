@@ -262,6 +262,35 @@ TEST_P(Replacement, WhereFilesOpenOnlyForReadingTheCleanUpStillRemovesOnlyAbando
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"live.mpg"});
 }
 
+// The table of locks lists only this machine's: a writer on another machine over a network share
+// is not in it, and a user may be unable to read it. The writer's lock on its file still keeps
+// the clean-up away from it.
+TEST(ReplacementFile, LeavesALiveWritersFileAloneWhereTheLockTableDoesNotListItsLock) {
+    TemporaryFolder folder;
+    const testing_support::TemporaryFilesOfKind named(
+        testing_support::TemporaryKind::RefusedAsUnsupported);
+    const auto path = [&folder](const std::string& name) { return folder.at(name); };
+    folder.writeFile("empty-lock-table", "");
+    for (const std::string& table : {path("empty-lock-table"), path("unreadable/locks")}) {
+        SCOPED_TRACE(table);
+        ScopedLinuxSyscalls restore;
+        LinuxSyscallsInForce().lockTable = table.c_str();
+        ReplacementFile live(replacementPrefix);
+        ASSERT_TRUE(live.Create(path("live.mpg")));
+        ASSERT_TRUE(writeTo(live, "still being written"));
+        ASSERT_TRUE(live.Close());  // closed, yet held until it is committed
+        const auto whileLive = namesIn(folder.path());
+        {
+            ReplacementFile next(replacementPrefix);
+            ASSERT_TRUE(next.Create(path("next.mpg")));
+        }
+        EXPECT_EQ(namesIn(folder.path()), whileLive) << "a live writer's file was removed";
+        ASSERT_TRUE(live.Commit());
+        EXPECT_EQ(folder.readFile("live.mpg"), "still being written");
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"empty-lock-table", "live.mpg"}));
+}
+
 // A named temporary file exists a moment before its writer locks it: a clean-up in another
 // process may take it for abandoned in that moment, and remove it or hold it to remove it.
 TEST(ReplacementFile, AWriterWhoseNewFileACleanUpTookMeanwhileGoesOnUnderAnotherName) {

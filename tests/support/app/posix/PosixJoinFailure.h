@@ -9,6 +9,7 @@
 
 #include "support/FillingDisk.h"
 #include "support/app/JoinCases.h"
+#include "support/posix/NoNewThreads.h"
 #include "support/posix/SyscallsRestored.h"
 
 // Failures the system gives only when a test makes its calls fail, or only on POSIX. The cases
@@ -18,6 +19,8 @@ class PosixJoinFailure : public JoinFailure {
   public:
     // A disk that a case fills, given back at the end of the case.
     static inline std::unique_ptr<testing_support::FillingDisk> disk;
+    // Threads the file layer cannot start, until the end of the case.
+    static inline std::unique_ptr<testing_support::NoNewThreads> noThreads;
 
   protected:
     // What a case makes fail, of the system's own calls too, holds for that case alone.
@@ -28,6 +31,7 @@ class PosixJoinFailure : public JoinFailure {
         JoinFailure::SetUp();
     }
     void TearDown() override {
+        noThreads.reset();
         disk.reset();
         JoinFailure::TearDown();
     }
