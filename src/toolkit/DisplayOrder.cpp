@@ -24,30 +24,13 @@
 #include <string>
 #include <string_view>
 
+#include "os/Utf8.h"
 #include "toolkit/AsciiCase.h"
 #include "toolkit/ByteText.h"
 
 namespace toolkit {
 
 namespace {
-
-void AppendAsUtf8(std::string& key, char32_t value) {
-    if (value < 0x80) {
-        key += static_cast<char>(value);
-    } else if (value < 0x800) {
-        key += static_cast<char>(0xC0 | (value >> 6));
-        key += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        key += static_cast<char>(0xE0 | (value >> 12));
-        key += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        key += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-        key += static_cast<char>(0xF0 | (value >> 18));
-        key += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        key += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        key += static_cast<char>(0x80 | (value & 0x3F));
-    }
-}
 
 std::string FoldedKey(std::string_view name) {
     const QString text = DisplayText(name);
@@ -61,7 +44,7 @@ std::string FoldedKey(std::string_view name) {
             value = QChar::surrogateToUcs4(last, unit);
         }
         last = unit;
-        AppendAsUtf8(key, QChar::toCaseFolded(value));
+        os::AppendUtf8(key, QChar::toCaseFolded(value));
     }
     return key;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "os/win32/WideText.h"
+
+#include "os/Utf8.h"
 #include "os/win32/WindowsHeaders.h"
 
 namespace os::win32 {
@@ -12,24 +14,6 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-void AppendUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // The slow way, taken only for text the system's conversion refuses: UTF-16 with unpaired
 // surrogates, or UTF-8 that carries them.
 std::string EncodeKeepingSurrogates(std::wstring_view text) {
@@ -38,10 +22,10 @@ std::string EncodeKeepingSurrogates(std::wstring_view text) {
         const unsigned unit = text[i];
         const unsigned next = i + 1 < text.size() ? text[i + 1] : 0;
         if (unit >= 0xD800 && unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
-            AppendUtf8(result, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+            os::AppendUtf8(result, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
             ++i;
         } else {
-            AppendUtf8(result, unit);
+            os::AppendUtf8(result, unit);
         }
     }
     return result;

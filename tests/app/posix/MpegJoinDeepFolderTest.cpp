@@ -9,10 +9,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "os/CurrentDirectory.h"
+#include "support/Folders.h"
 #include "support/app/MainWindow.h"
 #include "support/posix/NestedFolders.h"
 #include "support/toolkit/MessageBoxes.h"
@@ -20,6 +19,8 @@
 using testing_support::errorBoxFor;
 using testing_support::isConfirmation;
 using testing_support::isErrorBox;
+using testing_support::readFileHere;
+using testing_support::writeFileHere;
 
 namespace {
 
@@ -32,27 +33,14 @@ void PrintTo(const DeepFolder& c, std::ostream* out) {
     *out << c.name;
 }
 
-// Files are written and read by their bare names, in the current directory: a test's own path
-// to them may be too long for the system.
-void writeHere(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-}
-
-std::string readHere(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return in ? content.str() : "(missing)";
-}
-
 class JoinInADeepFolder : public MainWindow, public ::testing::WithParamInterface<DeepFolder> {
   protected:
     void SetUp() override {
         const std::size_t below = GetParam().pathLength - folder.path().size() - 1;
         deep = folder.at(testing_support::makeNestedFoldersOfLength(below));
         ASSERT_EQ(deep.size(), static_cast<std::size_t>(GetParam().pathLength));
-        writeHere("a.mpg", "first ");
-        writeHere("b.mpg", "second");
+        writeFileHere("a.mpg", "first ");
+        writeFileHere("b.mpg", "second");
         start();
     }
 
@@ -69,12 +57,12 @@ TEST_P(JoinInADeepFolder, WritesTheOutputReplacesAnEarlierOneAndRefusesAnEntryAs
     ASSERT_EQ(Form1->FileListBox1->Directory(), deep);
     joinInto("out");
     EXPECT_TRUE(isConfirmation(join(), "Files Merged as out.mpg. View Result?"));
-    EXPECT_EQ(readHere("out.mpg"), "first second");
+    EXPECT_EQ(readFileHere("out.mpg"), "first second");
     EXPECT_EQ(Form1->FileListBox1->Items()->Count(), 3) << "the output is listed";
 
-    writeHere("out.mpg", "an earlier file, to be replaced");
+    writeFileHere("out.mpg", "an earlier file, to be replaced");
     EXPECT_TRUE(isConfirmation(join(), "Files Merged as out.mpg. View Result?"));
-    EXPECT_EQ(readHere("out.mpg"), "first second");
+    EXPECT_EQ(readFileHere("out.mpg"), "first second");
     const std::vector<std::string> names{"a.mpg", "b.mpg", "out.mpg"};
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -87,7 +75,7 @@ TEST_P(JoinInADeepFolder, WritesTheOutputReplacesAnEarlierOneAndRefusesAnEntryAs
     typeDestination("a");
     EXPECT_TRUE(isErrorBox(errorBoxFor([] { QTest::mouseClick(Form1->Button2, Qt::LeftButton); }),
                            "\"a.mpg\" is in the join list; choose another destination name."));
-    EXPECT_EQ(readHere("a.mpg"), "first ");
+    EXPECT_EQ(readFileHere("a.mpg"), "first ");
     EXPECT_EQ(os::GetCurrentDirectoryA(), deep);
 }
 
@@ -103,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, JoinInADeepFolder,
 TEST_F(MainWindow, AnOutputNameTooLongInADeepFolderIsRefusedWithTheSystemsReason) {
     stop();
     testing_support::makeNestedFoldersOfLength(PATH_MAX + 100 - folder.path().size());
-    writeHere("a.mpg", "first ");
+    writeFileHere("a.mpg", "first ");
     start();
     addFile("a.mpg");
     const std::string name(300, 'x');

@@ -8,48 +8,30 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "support/DeepFolders.h"
+#include "support/Folders.h"
 #include "support/HiddenFiles.h"
 #include "support/ReplacementFileTest.h"
 
+using testing_support::namesIn;
+using testing_support::readFileHere;
 using testing_support::replacementPrefix;
+using testing_support::writeFileHere;
 using testing_support::writeTo;
 
 namespace {
 
-// By bare names: the test's own path to them is too long for the system.
-void writeHere(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-}
-
-std::string readHere(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-std::vector<std::string> namesHere() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
+// Files are written and read by their bare names: the test's own path to them is too long for
+// the system.
 TEST_P(Replacement, WritesAndReplacesInAFolderDeeperThanOneCallTakes) {
     const std::string deep = folder.at(testing_support::makeDeepFolders());
     ASSERT_GE(deep.size(), testing_support::pathLimit());
-    writeHere("earlier.mpg", "earlier");
+    writeFileHere("earlier.mpg", "earlier");
     ASSERT_EQ(::symlink("earlier.mpg", "link.mpg"), 0);
     // An ended writer's temporary file, for the next replacement there to remove.
-    writeHere(testing_support::hiddenName(replacementPrefix + "abcdefghij"), "abandoned");
+    writeFileHere(testing_support::hiddenName(replacementPrefix + "abcdefghij"), "abandoned");
     for (const char* target : {"new.mpg", "earlier.mpg", "link.mpg"}) {
         SCOPED_TRACE(target);
         os::ReplacementFile file(replacementPrefix);
@@ -58,11 +40,11 @@ TEST_P(Replacement, WritesAndReplacesInAFolderDeeperThanOneCallTakes) {
         ASSERT_TRUE(file.Close());
         ASSERT_TRUE(file.Commit()) << os::GetLastError();
     }
-    EXPECT_EQ(readHere("new.mpg"), "joined into new.mpg");
+    EXPECT_EQ(readFileHere("new.mpg"), "joined into new.mpg");
     // Through the link, the file it leads to is replaced; the link stays.
-    EXPECT_EQ(readHere("earlier.mpg"), "joined into link.mpg");
+    EXPECT_EQ(readFileHere("earlier.mpg"), "joined into link.mpg");
     EXPECT_TRUE(std::filesystem::is_symlink("link.mpg"));
-    EXPECT_EQ(namesHere(), (std::vector<std::string>{"earlier.mpg", "link.mpg", "new.mpg"}));
+    EXPECT_EQ(namesIn("."), (std::vector<std::string>{"earlier.mpg", "link.mpg", "new.mpg"}));
 }
 
 }  // namespace
