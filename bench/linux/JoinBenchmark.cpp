@@ -30,12 +30,13 @@
 // on the disk. --unaligned makes each input 1000 bytes longer, past whole blocks. --file-systems
 // makes a volume of each kind listed on a loop device (a tmpfs for tmpfs), as root, and runs the
 // benchmark there, one kind after the other. --many-files N joins N files of 1 KiB through the
-// window against `cat f* > out` of them.
+// window against `cat f* > out` of them. --no-sharing refuses the join's requests to share blocks,
+// as a file system that shares none does, so that it copies every byte on XFS and btrfs too.
 //
 //   quillect_join_bench [--rounds N] [--busy-rounds N] [--small-rounds N] [--synced-rounds N]
 //                       [--many-files N] [--many-rounds N] [--unaligned] [--pause SECONDS]
 //                       [--folder DIR] [--file-systems LIST] [--cold] [--no-memory]
-//                       [--memory REPEAT]
+//                       [--memory REPEAT] [--no-sharing]
 //
 // --busy-rounds runs as many rounds again with every CPU the benchmark may use kept busy by a
 // shell loop, as a user's machine is while it builds or renders. --pause waits before each timed
@@ -57,6 +58,7 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +81,7 @@
 #include "linux/ChildProcess.h"
 #include "linux/NewBlocks.h"
 #include "linux/VirtualDisplay.h"
+#include "os/linux/LinuxSyscalls.h"
 #include "toolkit/TApplication.h"
 
 namespace {
@@ -550,8 +553,10 @@ void runOnFileSystems(const std::string& kinds, const std::vector<std::string>& 
         const std::size_t comma = std::min(kinds.find(',', from), kinds.size());
         const std::string kind = kinds.substr(from, comma - from);
         from = comma + 1;
-        // The inputs, one output at a time and room for the file system's own.
-        const BenchVolume volume(kind, std::uintmax_t{6} << 30);
+        // Sparse, so only what is written takes room. Far larger than the inputs and one output:
+        // ext4 writes a file's pages out while the write waits once half its free space is
+        // promised to pages not yet written, which a 6 GiB volume reached with every copy.
+        const BenchVolume volume(kind, std::uintmax_t{24} << 30);
         std::printf("== %s\n", kind.c_str());
         std::fflush(stdout);
         std::vector<std::string> words{self, "--folder", (volume.folder() / "bench").string(),
@@ -579,6 +584,7 @@ int main(int argc, char** argv) {
     int manyRounds = 9;
     bool unaligned = false;
     bool noMemory = false;
+    bool noSharing = false;
     std::string fileSystems;
     bool cold = false;
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillect-bench";
@@ -603,6 +609,8 @@ int main(int argc, char** argv) {
                     "as root, run in a volume of each kind listed (xfs,btrfs,ext4,tmpfs) made on a "
                     "loop device, one after the other, instead of in --folder");
     options.addFlag("no-memory", noMemory, "skip the memory a join adds");
+    options.addFlag("no-sharing", noSharing,
+                    "refuse the join's requests to share blocks, so that it copies every byte");
     options.addFlag("cold", cold,
                     "drop every cache before each timed copy, as root, instead of reading the "
                     "inputs again");
@@ -617,6 +625,13 @@ int main(int argc, char** argv) {
     if (!fileSystems.empty()) {
         runOnFileSystems(fileSystems, argumentsBut(argc, argv, "--file-systems"));
         return 0;
+    }
+    const os::ScopedLinuxSyscalls realCalls;
+    if (noSharing) {
+        os::LinuxSyscallsInForce().cloneRange = [](int, int, off_t, off_t, off_t) {
+            errno = EOPNOTSUPP;
+            return -1;
+        };
     }
     std::filesystem::create_directories(folder);
     folder = std::filesystem::canonical(folder);
