@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@ class NameList {
 
     /// Removes every name and gives their memory back.
     void Clear();
+
+    /// Hands `take` each name with its index, in the order added, giving each block's memory
+    /// back once its names are taken, and leaves the list empty: whatever `take` makes of the
+    /// names then reuses the memory they held.
+    void TakeEach(const std::function<void(std::size_t index, std::string_view name)>& take);
 
   private:
     std::vector<std::unique_ptr<char[]>> blocks_;

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <cstdint>
+#include <utility>
 
 #include "toolkit/ByteText.h"
 
@@ -83,25 +85,34 @@ void TCustomListBox::SetIndentPerLevel(int pixels) {
     doItemsLayout();
 }
 
-void TCustomListBox::AddEntries(const NameList& names,
-                                const std::vector<std::uint32_t>& positions) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(positions.size()));
-    std::vector<std::size_t> keepingBytes;  // where the text does not give the bytes back
-    for (const std::uint32_t position : positions) {
-        const std::string_view bytes = names[position];
-        texts.append(DisplayText(bytes));
-        if (!ShowsItsBytes(bytes, texts.constLast())) {
-            keepingBytes.push_back(static_cast<std::size_t>(texts.size() - 1));
-        }
+void TCustomListBox::AddEntries(NameList& names, const std::vector<std::uint32_t>& positions) {
+    // Where each name goes among the texts, so that the names are taken in the order they are
+    // kept and their memory freed as they go: the texts then take the memory the names held.
+    constexpr std::uint32_t NotShown = UINT32_MAX;
+    std::vector<std::uint32_t> shownAt(names.Count(), NotShown);
+    for (std::uint32_t at = 0; at < positions.size(); ++at) {
+        shownAt[positions[at]] = at;
     }
+    QStringList texts(static_cast<qsizetype>(positions.size()));
+    std::vector<std::pair<std::uint32_t, QByteArray>> keptBytes;  // where texts do not give them
+    names.TakeEach([&](std::size_t index, std::string_view bytes) {
+        const std::uint32_t at = shownAt[index];
+        if (at == NotShown) {
+            return;
+        }
+        QString& text = texts[at];
+        text = DisplayText(bytes);
+        if (!ShowsItsBytes(bytes, text)) {
+            keptBytes.emplace_back(at,
+                                   QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        }
+    });
+    std::vector<std::uint32_t>().swap(shownAt);
     const int first = count();
     // One insertion of them all: added one by one, each would be announced to the view alone.
     addItems(texts);
-    for (const std::size_t i : keepingBytes) {
-        const std::string_view bytes = names[positions[i]];
-        item(first + static_cast<int>(i))
-            ->setData(BytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    for (const auto& [at, bytes] : keptBytes) {
+        item(first + static_cast<int>(at))->setData(BytesRole, bytes);
     }
 }
 

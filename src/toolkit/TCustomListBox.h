@@ -45,8 +45,9 @@ class TCustomListBox : public QListWidget {
     void SetIndentPerLevel(int pixels);
 
     /// Appends entries of `names`, those at `positions` in that order, all at once: a list of
-    /// many entries is filled as fast as Qt fills one.
-    void AddEntries(const NameList& names, const std::vector<std::uint32_t>& positions);
+    /// many entries is filled as fast as Qt fills one. Takes the names: `names` is left empty,
+    /// its memory given back before the entries are made.
+    void AddEntries(NameList& names, const std::vector<std::uint32_t>& positions);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -56,7 +56,7 @@ class TDirectoryListBox : public TCustomListBox {
     /// While OnChange is raised: this change's reading of the new current folder, for the file
     /// list to take over. Null at any other time, so that every other reading reads the folder
     /// as it is then.
-    const FolderReading* FreshReading() const { return raisingChange_ ? &reading_ : nullptr; }
+    FolderReading* FreshReading() { return raisingChange_ ? &reading_ : nullptr; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -20,7 +20,7 @@ namespace toolkit {
 TFileListBox::TFileListBox(QWidget* parent)
     : TCustomListBox(parent), directory_(os::GetCurrentDirectoryA()) {}
 
-void TFileListBox::SetDirectory(const std::string& path, const FolderReading* reading) {
+void TFileListBox::SetDirectory(const std::string& path, FolderReading* reading) {
     // Where the system tells letter case apart, "/x/A" and "/x/a" are two folders.
     if (path.empty() || os::SamePath(path, directory_)) {
         return;
@@ -48,12 +48,12 @@ void TFileListBox::CreateWnd() {
     windowCreated_ = true;
     // The folder list read the start folder as it was built, a moment ago within the form's
     // creation: its reading serves here too.
-    const auto* form = dynamic_cast<const TForm*>(window());
-    const FolderReading* offered = form != nullptr ? form->OfferedFolderReading() : nullptr;
+    auto* form = dynamic_cast<TForm*>(window());
+    FolderReading* offered = form != nullptr ? form->OfferedFolderReading() : nullptr;
     Read(offered != nullptr && offered->folder == directory_ ? offered : nullptr);
 }
 
-void TFileListBox::Read(const FolderReading* reading) {
+void TFileListBox::Read(FolderReading* reading) {
     if (!windowCreated_) {
         return;
     }
@@ -82,7 +82,10 @@ void TFileListBox::Read(const FolderReading* reading) {
             }
         });
     }
-    const NameList& names = reading != nullptr ? reading->files : readHere;
+    NameList& names = reading != nullptr ? reading->files : readHere;
+    if (reading != nullptr) {
+        reading->folder.clear();  // its names are taken below
+    }
     SortForDisplay(names, shown);
 
     setUpdatesEnabled(false);

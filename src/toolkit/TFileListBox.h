@@ -26,10 +26,11 @@ class TFileListBox : public TCustomListBox, public TWinControl {
     std::string Directory() const { return directory_; }
 
     /// Makes `path` the current directory and reads it; `reading`, when it is of the very folder
-    /// that became current, is taken over instead of reading the folder again. An empty path,
+    /// that became current, is taken over instead of reading the folder again, and its names
+    /// taken out of it (left empty) as the list is filled. An empty path,
     /// or the folder the list has already, changes nothing. Throws EInOutError when the folder
     /// cannot be made current; the list then keeps its folder and entries.
-    void SetDirectory(const std::string& path, const FolderReading* reading = nullptr);
+    void SetDirectory(const std::string& path, FolderReading* reading = nullptr);
 
     std::string Mask() const { return mask_; }
 
@@ -45,7 +46,7 @@ class TFileListBox : public TCustomListBox, public TWinControl {
     void CreateWnd() override;
 
   private:
-    void Read(const FolderReading* reading);
+    void Read(FolderReading* reading);
 
     std::string directory_;
     std::string mask_ = "*.*";

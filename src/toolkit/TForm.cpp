@@ -108,7 +108,7 @@ void TForm::OfferFolderReading(FolderReading reading) {
     readingOffered_ = true;
 }
 
-const FolderReading* TForm::OfferedFolderReading() const {
+FolderReading* TForm::OfferedFolderReading() {
     return readingOffered_ ? &offeredReading_ : nullptr;
 }
 

@@ -55,7 +55,7 @@ class TForm : public QWidget {
     /// built, for another control to take over as its window is created rather than reading the
     /// same folder again. Nothing is offered once the form's window is created.
     void OfferFolderReading(FolderReading reading);
-    const FolderReading* OfferedFolderReading() const;
+    FolderReading* OfferedFolderReading();
 
   private:
     double scale_ = 1.0;  // from design pixels to this screen's logical pixels

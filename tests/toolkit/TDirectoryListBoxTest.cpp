@@ -118,7 +118,7 @@ TEST_F(DirectoryListBoxTest, TheFreshReadingIsOfferedOnlyWhileItsChangeIsRaised)
     folder.writeFile("other/o.mpg", "");
     Start();
     EXPECT_EQ(list->FreshReading(), nullptr);
-    const toolkit::FolderReading* offered = nullptr;
+    toolkit::FolderReading* offered = nullptr;
     list->OnChange = [&](toolkit::TObject*) { offered = list->FreshReading(); };
     list->OpenEntry(Row("clips"));
     ASSERT_NE(offered, nullptr);
@@ -129,7 +129,7 @@ TEST_F(DirectoryListBoxTest, TheFreshReadingIsOfferedOnlyWhileItsChangeIsRaised)
     files.CreateWnd();
     files.SetMask("*.mpg");
     folder.writeFile("clips/late.mpg", "");
-    const toolkit::FolderReading empty{folder.at("clips"), {}};
+    toolkit::FolderReading empty{folder.at("clips"), {}};
     files.SetDirectory(folder.at("other"), &empty);  // of another folder: not taken
     EXPECT_EQ(entriesOf(*files.Items()), (Names{"o.mpg"}));
     files.SetDirectory(folder.at("clips"), &empty);

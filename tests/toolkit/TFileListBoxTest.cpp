@@ -99,6 +99,28 @@ TEST_F(FileListBoxTest, SetDirectoryMovesTheCurrentDirectoryAndTheList) {
     EXPECT_EQ(Listed(), (Names{"outer.mpg"}));
 }
 
+// The list takes a reading's names, sorted and filtered as its own reading's; a reading once
+// taken is no folder's any more, so that a second list reads the folder itself rather than
+// showing the names that are gone from it.
+TEST_F(FileListBoxTest, AReadingIsTakenOverOnceAndThenNoLonger) {
+    folder.makeFolder("sub");
+    folder.writeFile("sub/real.mpg", "");
+    toolkit::FolderReading reading{folder.at("sub"), {}};
+    for (const char* name : {"zz.mpg", "not-shown.txt", "Only-In-The-Reading.MPG", "real.mpg"}) {
+        reading.files.Add(name);
+    }
+    list.SetDirectory("sub", &reading);
+    EXPECT_EQ(Listed(), (Names{"Only-In-The-Reading.MPG", "real.mpg", "zz.mpg"}));
+    EXPECT_EQ(reading.files.Count(), 0u);
+
+    fs::current_path(folder.path());
+    TFileListBox other(nullptr);
+    other.CreateWnd();
+    other.SetMask("*.mpg");
+    other.SetDirectory(folder.at("sub"), &reading);
+    EXPECT_EQ(testing_support::entriesOf(*other.Items()), (Names{"real.mpg"}));
+}
+
 TEST_F(FileListBoxTest, SetDirectoryToTheFolderItHasDoesNothing) {
     folder.writeFile("later.mpg", "");
     const std::string above = EnterTheFolderAbove(folder);
