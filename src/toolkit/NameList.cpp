@@ -32,24 +32,10 @@ char* NameList::AddSpace(std::size_t size) {
     }
     char* space = free_;
     names_.emplace_back(space, size);
+    bytes_ += size;
     free_ += size;
     freeBytes_ -= size;
     return space;
-}
-
-void NameList::TakeEach(const std::function<void(std::size_t index, std::string_view name)>& take) {
-    std::size_t block = 0;
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        const std::string_view name = names_[i];
-        // Names fill the blocks in order: one that starts the next block is past the last name
-        // of this one.
-        if (!name.empty() && block + 1 < blocks_.size() &&
-            name.data() == blocks_[block + 1].get()) {
-            blocks_[block++].reset();
-        }
-        take(i, name);
-    }
-    Clear();
 }
 
 void NameList::Clear() {
@@ -57,6 +43,7 @@ void NameList::Clear() {
     std::vector<std::unique_ptr<char[]>>().swap(blocks_);
     free_ = nullptr;
     freeBytes_ = 0;
+    bytes_ = 0;
 }
 
 }  // namespace toolkit

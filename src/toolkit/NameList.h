@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,21 +29,38 @@ class NameList {
     char* AddSpace(std::size_t size);
 
     std::size_t Count() const { return names_.size(); }
+    /// The bytes of all the names together.
+    std::size_t Bytes() const { return bytes_; }
     std::string_view operator[](std::size_t index) const { return names_[index]; }
 
     /// Removes every name and gives their memory back.
     void Clear();
 
-    /// Hands `take` each name with its index, in the order added, giving each block's memory
-    /// back once its names are taken, and leaves the list empty: whatever `take` makes of the
-    /// names then reuses the memory they held.
-    void TakeEach(const std::function<void(std::size_t index, std::string_view name)>& take);
+    /// Hands `take(index, name)` each name with its index, in the order added, giving each
+    /// block's memory back once its names are taken, and leaves the list empty: whatever `take`
+    /// makes of the names then reuses the memory they held.
+    template <typename Take>
+    void TakeEach(Take take) {
+        std::size_t block = 0;
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            const std::string_view name = names_[i];
+            // Names fill the blocks in order: one that starts the next block is past the last
+            // name of this one.
+            if (!name.empty() && block + 1 < blocks_.size() &&
+                name.data() == blocks_[block + 1].get()) {
+                blocks_[block++].reset();
+            }
+            take(i, name);
+        }
+        Clear();
+    }
 
   private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr;  // where the next name goes in the last block
     std::size_t freeBytes_ = 0;
     std::vector<std::string_view> names_;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace toolkit

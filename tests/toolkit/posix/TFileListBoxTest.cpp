@@ -52,6 +52,33 @@ TEST_F(FileListBoxTest, NamesThatShowAlikeStandInTheOrderOfTheirBytes) {
     EXPECT_EQ(Listed(), (Names{"A.mpg", "a.mpg", "B.mpg", "b\xfe.mpg", "b\xff.mpg"}));
 }
 
+// Long names are made into texts in another order than short ones (TCustomListBox.cpp): the
+// list is the same, names of bytes that are no text kept as they are, wherever they stand.
+TEST_F(FileListBoxTest, LongNamesAreListedInTheOrderAndWithTheBytesOfShortOnes) {
+    const std::string title(200, 'T');
+    const Names shortNames{"a.mpg", "A.mpg",       "b\xfe.mpg",     "b\xff.mpg",
+                           "B.mpg", "caf\xe9.mpg", "tab\there.mpg", "zz.mpg"};
+    Names longNames;
+    for (const std::string& name : shortNames) {
+        folder.writeFile(name, "");
+        longNames.push_back(title + name);
+    }
+    list.RereadFolder();
+    const Names shortListed = Listed();
+    ASSERT_EQ(shortListed.size(), shortNames.size());
+
+    folder.makeFolder("long");
+    for (const std::string& name : longNames) {
+        folder.writeFile("long/" + name, "");
+    }
+    list.SetDirectory("long");
+    Names expected;
+    for (const std::string& name : shortListed) {
+        expected.push_back(title + name);
+    }
+    EXPECT_EQ(Listed(), expected);
+}
+
 // Two folders whose names differ only by letter case are two folders: moving from one to the
 // other must move the list and the current directory too.
 TEST_F(FileListBoxTest, FoldersDifferingOnlyByLetterCaseAreDifferentFolders) {
