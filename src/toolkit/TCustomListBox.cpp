@@ -99,8 +99,8 @@ void MakeText(std::string_view bytes, std::uint32_t at, QString& text, KeptBytes
 
 // Names of this many bytes on average or more are made into texts in the order they are kept,
 // each block let go of once its names are made, so that the texts take the memory the names
-// held. Measured with 100,000 names, that saved a fifth of the time for names of 255 bytes,
-// and cost 5 ms more than it saved for names of 15, whose texts, made out of order, are then
+// held. Measured with 100,000 names: for names of 255 bytes, 15 to 20 ms less than texts made
+// in the order shown; for names of 15 bytes, 5 ms more, their texts, made out of order, then
 // filled into the list out of order.
 constexpr std::size_t LongNameBytes = 64;
 
