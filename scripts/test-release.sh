@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Tries Quillect on a Debian release as a new user of that release would: makes a clean system of
-# it with debootstrap, as minimal as a container image, clones the project's committed state into it with ../shared beside the
-# clone, and runs the README's test command there as root, with no display and no standard
-# input, /tmp as the release has it at boot. Once the command has ended, no SSH or Samba server
-# may run in the system or be enabled for its boot. The system is removed afterwards, whatever
-# the outcome.
+# it with debootstrap, as minimal as a container image, clones the project's committed state
+# into it with ../shared beside the clone, and runs the README's test command there as root, with
+# no display and no standard input, /tmp as the release has it at boot. Once the command has
+# ended, no SSH or Samba server may run in the system or be enabled for its boot. The system is
+# removed afterwards, whatever the outcome.
 #
 # Usage (as root): scripts/test-release.sh [--keep] RELEASE [COMMAND...]
 #   RELEASE   a Debian suite: bookworm, trixie, sid, ...
