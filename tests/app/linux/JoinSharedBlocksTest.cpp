@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,10 @@ TEST_P(JoinSharingBlocks, SharesTheEntriesWholeBlocksAndCopiesTheRestByteForByte
 
     ASSERT_FALSE(failure) << "the join failed with reason " << failure->reason;
     EXPECT_TRUE(here->readFile("out.mpg") == expected) << "the output is not the join";
-    const testing_support::FileExtents extents = extentsOf(here->at("out.mpg"));
-    EXPECT_EQ(extents.shared, c.shared);
-    EXPECT_GE(extents.shared + extents.own, expected.size()) << "bytes without blocks";
+    const std::optional<testing_support::FileExtents> extents = extentsOf(here->at("out.mpg"));
+    ASSERT_TRUE(extents) << "no map of extents";
+    EXPECT_EQ(extents->shared, c.shared);
+    EXPECT_GE(extents->shared + extents->own, expected.size()) << "bytes without blocks";
 }
 
 // Entries of whole blocks share everything. Entries 1000 bytes past a whole number of blocks

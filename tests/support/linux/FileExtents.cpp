@@ -16,7 +16,7 @@
 
 namespace testing_support {
 
-FileExtents extentsOf(const std::string& path) {
+std::optional<FileExtents> extentsOf(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
@@ -35,6 +35,9 @@ FileExtents extentsOf(const std::string& path) {
         if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) {
             const int error = errno;
             ::close(fd);
+            if (error == EOPNOTSUPP) {
+                return std::nullopt;
+            }
             throw std::runtime_error("no extents of " + path + ": " + std::strerror(error));
         }
         if (map->fm_mapped_extents == 0) {

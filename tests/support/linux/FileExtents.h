@@ -4,8 +4,10 @@
 #pragma once
 
 // Where a file's bytes lie on the disk, as the file system's map of its extents (FIEMAP) says.
+// The benchmark's count of new blocks reads it too.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace testing_support {
@@ -17,7 +19,8 @@ struct FileExtents {
     std::uint64_t own = 0;
 };
 
-/// The extents of the file `path`, written to the disk first; throws where they cannot be read.
-FileExtents extentsOf(const std::string& path);
+/// The extents of the file `path`, written to the disk first: nothing where the file system keeps
+/// no map of extents (tmpfs); throws where the map cannot be read.
+std::optional<FileExtents> extentsOf(const std::string& path);
 
 }  // namespace testing_support
