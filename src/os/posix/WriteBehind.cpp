@@ -3,7 +3,6 @@
 
 #include "os/posix/WriteBehind.h"
 
-#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 
 #include "os/FileApi.h"
 #include "os/posix/Syscalls.h"
+#include "os/posix/ThreadName.h"
 #include "os/posix/WriteBack.h"
 
 // The ring's rules. Block n of the ring is block n % BlockCount, counted from the file's start.
@@ -139,7 +139,7 @@ int WriteBehind::Finish() {
 bool WriteBehind::StartWorker() {
     try {
         worker_ = std::thread(&WriteBehind::Run, this);
-        ::pthread_setname_np(worker_.native_handle(), "write-behind");  // as profilers show it
+        NameThread(worker_, "write-behind");
         return true;
     } catch (const std::system_error&) {
         return false;  // no thread to be had: the caller writes in its own time instead
