@@ -21,7 +21,4 @@ struct FileIdentity {
 /// file, and none for a device of Windows's own names (NUL, COM1).
 std::optional<FileIdentity> IdentityOf(const std::string& name);
 
-/// True when both names lead to one and the same existing file, through links and hard links.
-bool IsSameFile(const std::string& a, const std::string& b);
-
 }  // namespace os

@@ -18,9 +18,4 @@ std::optional<FileIdentity> IdentityOf(const std::string& name) {
                         static_cast<std::uint64_t>(found.st_ino)};
 }
 
-bool IsSameFile(const std::string& a, const std::string& b) {
-    const auto first = IdentityOf(a);
-    return first && first == IdentityOf(b);
-}
-
 }  // namespace os

@@ -38,9 +38,4 @@ std::optional<FileIdentity> IdentityOf(const std::string& name) {
         (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
-bool IsSameFile(const std::string& a, const std::string& b) {
-    const auto first = IdentityOf(a);
-    return first && first == IdentityOf(b);
-}
-
 }  // namespace os

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "support/SameFile.h"
 #include "support/TemporaryFolder.h"
 
 TEST(FileIdentity, ALinkLeadsToTheFileItNames) {
@@ -13,6 +14,6 @@ TEST(FileIdentity, ALinkLeadsToTheFileItNames) {
     folder.writeFile("a.mpg", "a");
     folder.writeFile("b.mpg", "a");
     ASSERT_EQ(::symlink("a.mpg", "soft.mpg"), 0);
-    EXPECT_TRUE(os::IsSameFile("soft.mpg", "a.mpg"));
-    EXPECT_FALSE(os::IsSameFile("soft.mpg", "b.mpg"));
+    EXPECT_TRUE(testing_support::sameFile("soft.mpg", "a.mpg"));
+    EXPECT_FALSE(testing_support::sameFile("soft.mpg", "b.mpg"));
 }

@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SameFile.h"
 #include "support/TemporaryFolder.h"
 
 TEST(FileIdentity, HoldsThroughTheLongPathPrefixAndNeverForADevice) {
     testing_support::TemporaryFolder folder;
     folder.writeFile("Clip.mpg", "same");
     const std::string full = folder.at("Clip.mpg");
-    EXPECT_TRUE(os::IsSameFile(full, "\\\\?\\" + full));
-    EXPECT_FALSE(os::IsSameFile(full, "NUL"));
-    EXPECT_FALSE(os::IsSameFile("NUL", "NUL")) << "a device is no file";
+    EXPECT_TRUE(testing_support::sameFile(full, "\\\\?\\" + full));
+    EXPECT_FALSE(testing_support::sameFile(full, "NUL"));
+    EXPECT_FALSE(testing_support::sameFile("NUL", "NUL")) << "a device is no file";
 }

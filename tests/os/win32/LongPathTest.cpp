@@ -8,6 +8,7 @@
 
 #include "OsLayer.h"
 #include "support/DeepFolders.h"
+#include "support/SameFile.h"
 #include "TestFolder.h"
 
 using win32_testing::TestFolder;
@@ -52,7 +53,7 @@ TEST(LongPaths, FilesInDeepFoldersAreCreatedReadListedMovedAndDeleted) {
 
     const std::string deepest = deep.substr(deep.rfind('\\') + 1);
     EXPECT_EQ(os::GetFullPathNameA(deep + "\\..\\" + deepest + "\\clip.mpg"), clip);
-    EXPECT_TRUE(os::IsSameFile(
+    EXPECT_TRUE(testing_support::sameFile(
         clip, folder.path() + "\\" + win32_testing::Utf8(relative) + "\\.\\clip.mpg"));
     EXPECT_TRUE(os::MoveFileExA(clip, deep + "\\moved.mpg", 0));
     EXPECT_TRUE(os::DeleteFileA(deep + "\\moved.mpg"));

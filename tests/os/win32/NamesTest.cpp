@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "OsLayer.h"
+#include "support/SameFile.h"
 #include "TestFolder.h"
 #include "os/win32/WideText.h"
 
@@ -61,7 +62,7 @@ TEST(Names, FilesNamedOutsideTheAnsiCodePageAreCreatedListedAndOpenedByTheirName
         char buffer[16];
         EXPECT_EQ(os::ReadFile(opened, buffer, sizeof buffer), 5);
         EXPECT_TRUE(os::CloseHandle(opened));
-        EXPECT_TRUE(os::IsSameFile(name.utf8, folder.path() + "\\" + name.utf8));
+        EXPECT_TRUE(testing_support::sameFile(name.utf8, folder.path() + "\\" + name.utf8));
         EXPECT_EQ(os::GetFullPathNameA(name.utf8), folder.path() + "\\" + name.utf8);
     }
 }
