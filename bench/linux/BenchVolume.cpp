@@ -3,7 +3,6 @@
 
 #include "linux/BenchVolume.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -23,12 +22,9 @@ const std::map<std::string, std::vector<std::string>> makeFileSystem{
     {"ext4", {"mkfs.ext4", "-q", "-F", "-E", "lazy_itable_init=0,lazy_journal_init=0"}},
 };
 
-// Runs `words` quietly; false where it fails, unlike runProgram, so that a volume half made is
-// taken down again.
+// Runs `words` quietly; false where it fails, so that a volume half made is taken down again.
 bool run(const std::vector<std::string>& words, const std::string& output = "/dev/null") {
-    const pid_t child = startProgram(words, output);
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return programSucceeds(words, output);
 }
 
 }  // namespace

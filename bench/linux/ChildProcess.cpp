@@ -69,3 +69,9 @@ std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& w
     }
     return elapsed;
 }
+
+bool programSucceeds(const std::vector<std::string>& words, const std::string& output) {
+    const pid_t child = startProgram(words, output);
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}

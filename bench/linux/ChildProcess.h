@@ -30,3 +30,7 @@ double secondsOf(const timeval& time);
 std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& words,
                                                const std::string& output = {},
                                                double* cpuSeconds = nullptr);
+
+/// Runs `words` to its end, as startProgram starts it: true where it exited with status 0. For
+/// a step whose failure the caller mends (a volume half made is taken down again).
+bool programSucceeds(const std::vector<std::string>& words, const std::string& output = {});

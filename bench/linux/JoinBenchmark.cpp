@@ -52,7 +52,6 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -563,9 +562,7 @@ void runOnFileSystems(const std::string& kinds, const std::vector<std::string>& 
                                        "--no-memory"};
         words.insert(words.end(), arguments.begin(), arguments.end());
         // A run that fails has said why; the volume is taken down all the same.
-        const pid_t run = startProgram(words);
-        int status = 0;
-        if (::waitpid(run, &status, 0) != run || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!programSucceeds(words)) {
             std::printf("the run on %s failed\n", kind.c_str());
         }
     }
