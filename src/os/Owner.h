@@ -11,8 +11,8 @@
 //         using Value = ...;
 //         static Value InvalidValue();       // none
 //         static bool IsValid(Value value);  // only where other values stand for none too
-//         static R Free(Value value);        // lets go of it: R is bool, whether that worked, or
-//         void
+//         static R Free(Value value);        // lets go of it; R is void, or bool for whether
+//                                            // that worked
 //     };
 
 #include <concepts>

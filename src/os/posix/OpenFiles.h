@@ -6,11 +6,8 @@
 // The POSIX file layer's table of open files, which its handles index: what each open file holds
 // beside its descriptor, for the calls on handles (FileApi.cpp, BlockSharing.cpp).
 
-#include <sys/stat.h>
 #include <sys/types.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <vector>
