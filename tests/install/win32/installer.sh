@@ -10,7 +10,7 @@
 # program the installer put in place starts with only what it put beside it, and closes from
 # the keyboard.
 # Usage: installer.sh WINE INSTALLER
-set -euo pipefail
+set -Eeuo pipefail
 wine=$1
 installer=$2
 
@@ -19,12 +19,17 @@ fail() {
     echo "installer.sh: $*" >&2
     status=1
 }
+# A step that fails where no check of its own names it still says which it was, as it ends the
+# script.
+trap 'echo "installer.sh: line ${LINENO}: \"${BASH_COMMAND}\" failed" >&2' ERR
 
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillect'
 # install_location HKCU|HKLM: the folder the installation's entry in Apps & Features names.
+# Nothing where there is no such entry.
 install_location() {
-    "${wine}" reg query "$1\\${key}" /v InstallLocation 2>/dev/null </dev/null |
-        sed -n 's/.*REG_SZ *//p' | tr -d '\r'
+    local entry
+    entry=$("${wine}" reg query "$1\\${key}" /v InstallLocation 2>/dev/null </dev/null) || return 0
+    sed -n 's/.*REG_SZ *//p' <<<"${entry}" | tr -d '\r'
 }
 windows_variable() {
     "${wine}" cmd /c echo "%$1%" </dev/null 2>/dev/null | tr -d '\r'
@@ -100,10 +105,13 @@ started() {
     fi
     # Without a window manager, Wine makes a window active when it is clicked, as Windows does,
     # not when it has the X focus: a click on its caption, as a user's, then the keys.
-    xdotool mousemove --window "${window}" 100 8 click 1 sleep 0.5
+    if ! xdotool mousemove --window "${window}" 100 8 click 1 sleep 0.5; then
+        fail "the installed program's window in ${locale} took no click"
+        return
+    fi
     local key
     for key in "$@"; do
-        xdotool key "${key}" sleep 0.5
+        xdotool key "${key}" sleep 0.5 || fail "the key ${key} could not be pressed in ${locale}"
     done
 }
 # closes LOCALE KEY: the program started in LOCALE closes on KEY.
@@ -127,7 +135,7 @@ started fr_FR.UTF-8 alt+e
 if ! kill -0 "${program_pid}" 2>/dev/null; then
     fail "the installed program closed on the English Alt+E in French: it speaks no French"
 else
-    xdotool key alt+q
+    xdotool key alt+q || fail "the key alt+q could not be pressed in French"
 fi
 closes fr_FR.UTF-8 alt+q
 
