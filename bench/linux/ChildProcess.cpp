@@ -13,6 +13,18 @@
 
 extern char** environ;
 
+namespace {
+
+// Waits for `child` to end, taking what it used into `usage` where given: true where it exited
+// with status 0.
+bool exitedWithSuccess(pid_t child, rusage* usage) {
+    int status = 0;
+    return ::wait4(child, &status, 0, usage) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
 pid_t startProgram(const std::vector<std::string>& words, const std::string& output,
                    const std::string& display) {
     posix_spawn_file_actions_t actions;
@@ -56,22 +68,18 @@ double secondsOf(const timeval& time) {
 std::chrono::steady_clock::duration runProgram(const std::vector<std::string>& words,
                                                const std::string& output, double* cpuSeconds) {
     const auto start = std::chrono::steady_clock::now();
-    const pid_t child = startProgram(words, output);
-    int status = 0;
     rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    const bool succeeded = exitedWithSuccess(startProgram(words, output), &usage);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     if (cpuSeconds != nullptr) {
         *cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!succeeded) {
         quitBenchmark(words[0] + " failed");
     }
     return elapsed;
 }
 
 bool programSucceeds(const std::vector<std::string>& words, const std::string& output) {
-    const pid_t child = startProgram(words, output);
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return exitedWithSuccess(startProgram(words, output), nullptr);
 }
